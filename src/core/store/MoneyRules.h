@@ -13,34 +13,54 @@
 // be negative."); none at 0 and above.
 std::optional<QString> RefuseNegative(double value, const QString& name);
 
-// The ceilings of what a box takes, chosen so that every sum the program
-// makes of them stays exact and every figure reads whole on the display.
+// Money is kept in whole cents. A double holds every whole number of cents
+// up to 2^53 exactly, and an amount of up to 2^50 cents (above $11
+// trillion) turns into its cents and back without a change, so sums made in
+// cents are exact and an amount rounded to the cent shows no binary noise
+// ("42.7", never "42.69999999999999").
+
+// The amount in whole cents, a half cent going to the even neighbour.
+double Cents(double amount);
+// The amount rounded to the cent; 0 for a number that is none.
+double RoundCents(double amount);
+// Two amounts added in cents.
+double MoneyPlus(double money, double added);
+
+// The ceilings of what a box takes and of the totals made from them.
 //
 // Money (buy-in, rebuy, add-on, house fee, bounty, fixed payouts, award
-// winnings): at most $999,999.99. The largest pool is 32,767 entrants (a
-// 16-bit count) with a buy-in, 200 rebuys and 200 add-ons each (the most a
-// limited set-up offers): 13,139,567 entries, $13,139,566,868,604.33, which
-// is 1.3e15 cents, well below the 2^53 (9.0e15) cents a double holds
-// exactly; the award totals and the place payouts are smaller than that. On
-// the display the amount reads "$1,000,000" at most.
+// winnings): at most 999,999,999 in whole units, so that a buy-in of
+// 1,000,000 won or rupiah is an ordinary one. Every sum of money (the pool,
+// a player's winnings, the awards) is made in cents. A buy-in, rebuy or
+// add-on that would take the money taken in past Total::Ceiling is refused,
+// and so are winnings typed past it; awards, each within the money ceiling,
+// would need more than ten thousand of them to reach it.
 //
 // Chips and points (chip values and denominations, blinds, antes, raises, a
-// player's chip count, points): at most 9,999,999. Payout points and chip
-// counts are kept in single precision, which holds every whole number only
-// up to 2^24 (16,777,216), so none is stored changed; all the chips of that
-// largest field add up to 1.3e14, exact in a double.
+// player's chip count, points): payout points and chip counts are kept in
+// single precision, and the blinds are worked out in it, which holds every
+// whole number up to 2^24 (16,777,216) and beyond it only some (20,000,000
+// but not 16,777,217). A number is refused only when a single would keep it
+// changed (SingleKeeps).
 struct Money {
-    static constexpr double Ceiling = 999999.99;
+    static constexpr double Ceiling = 999999999;
 };
 struct Count {
-    static constexpr double Ceiling = 9999999;
+    // Every whole number up to here is kept by a single.
+    static constexpr double Ceiling = 16777216;
 };
-// A player's whole winnings or points typed by hand ("Assign Bounty"): a
-// total, so it must hold the largest pool above with its awards, yet stay
-// below the 2^53 cents ($90,071,992,547,409.92) a double keeps exact.
+// A sum of money: the pool, a player's whole winnings ("Assign Bounty"),
+// the awards. 10^15 cents stays below 2^50, so every sum made in cents up to
+// it is exact and reads back to the cent; points typed as a player's total
+// are held to it too.
 struct Total {
-    static constexpr double Ceiling = 90000000000000.0;
+    static constexpr double Ceiling = 9999999999999.99;
 };
+
+// Whether a single keeps x as typed: a whole number up to 2^24 or one a
+// single holds exactly, or a fraction that the single's own digits give back
+// (0.1, 2.5).
+bool SingleKeeps(double x);
 
 // The message a number beyond what its column holds (T: Integer, Long,
 // Single) or beyond its ceiling (T: Money, Count, Total) is refused by, by its
@@ -53,7 +73,7 @@ std::optional<QString> RefuseTooLarge(double value, const QString& label)
     if constexpr (std::is_same_v<T, Money>)
         fits = value <= Money::Ceiling; // false for NaN
     else if constexpr (std::is_same_v<T, Count>)
-        fits = std::fabs(value) <= Count::Ceiling;
+        fits = SingleKeeps(value);
     else if constexpr (std::is_same_v<T, Total>)
         fits = std::fabs(value) <= Total::Ceiling;
     else
@@ -63,7 +83,7 @@ std::optional<QString> RefuseTooLarge(double value, const QString& label)
     return label + QStringLiteral(" is too large.");
 }
 
-// Money less what is taken from it, never below 0: awards beyond the money
-// taken in leave a pool of 0, and winnings taken back (an award revoked, a
-// place un-eliminated) beyond what a player holds leave 0.
+// Money less what is taken from it, in cents, never below 0: awards beyond
+// the money taken in leave a pool of 0, and winnings taken back (an award
+// revoked, a place un-eliminated) beyond what a player holds leave 0.
 double MoneyLess(double money, double taken);
