@@ -42,20 +42,6 @@ QListWidgetItem* listEntry(const QString& text, Long data)
     return item;
 }
 
-// Runs a call to the service. When its answer is lost after the request
-// went out, `mayHaveArrived` runs before the failure goes on.
-template <typename Call, typename Note>
-QString sentOnce(Call call, Note mayHaveArrived)
-{
-    try {
-        return call();
-    } catch (const SoapError& e) {
-        if (e.mayHaveArrived())
-            mayHaveArrived();
-        throw;
-    }
-}
-
 // Makes the first entry current without selecting it: what is posted or
 // removed is what the director picked.
 void makeFirstCurrent(QListWidget* list)
