@@ -29,6 +29,9 @@ QString minutesText(long minutes) { return countOf(minutes, QStringLiteral("minu
 
 QString levelsText(long levels) { return countOf(levels, QStringLiteral("level"), QStringLiteral("levels")); }
 
+// The largest blinds a level takes (Count::Ceiling), as the messages say it.
+const QString LargestBigBlind = QStringLiteral("a big blind of at most 16,777,216");
+
 } // namespace
 
 QList<Single> BuiltInSmallBlinds()
@@ -118,8 +121,9 @@ QString FirstBlindMessage()
 
 QString BlindsTooLargeMessage()
 {
-    return QStringLiteral("The first blinds these settings give are larger than a level takes (a big blind of at "
-                          "most 16,777,216).  Lower the starting big blind percentage.");
+    return QStringLiteral("The first blinds these settings give are larger than a level takes (%1).  Lower the "
+                          "starting big blind percentage.")
+        .arg(LargestBigBlind);
 }
 
 QString ShortTimeMessage(long duration, long levels, long minutes, long unit, long breaks, long breakMinutes,
@@ -146,9 +150,10 @@ QString ShortTimeMessage(long duration, long levels, long minutes, long unit, lo
 
 QString CeilingMessage(int levels, int extra, int wanted)
 {
-    const QString stop = QStringLiteral("The blinds stop at level %1: the next would be larger than a level takes (a "
-                                        "big blind of at most 9,999,999), ")
-                             .arg(levels);
+    const QString stop
+        = QStringLiteral("The blinds stop at level %1: the next would be larger than a level takes (%2), ")
+              .arg(levels)
+              .arg(LargestBigBlind);
     if (extra == 0)
         return stop
             + QStringLiteral("before they reach the ending blind.  Lower the ending big blind percentage, or plan "

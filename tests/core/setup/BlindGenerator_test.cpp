@@ -251,7 +251,9 @@ TEST(BlindGenerator, TheShortTimeMessageCountsTheBreaksPlacedAndSaysOneInTheSing
     oneSafe.NumSafetySessions = 1;
     EXPECT_EQ(generateLevels(example(), chips25, oneSafe, BuiltInSmallBlinds()).EndLabel,
               QStringLiteral("Your tournament should end by level 10.  We added 1 extra level to be safe."));
-    EXPECT_TRUE(CeilingMessage(12, 1, 3).endsWith(QStringLiteral("so only 1 of the 3 extra levels fits.")));
+    EXPECT_EQ(CeilingMessage(12, 1, 3),
+              QStringLiteral("The blinds stop at level 12: the next would be larger than a level takes (a big blind "
+                             "of at most 16,777,216), so only 1 of the 3 extra levels fits."));
     EXPECT_TRUE(CeilingMessage(12, 2, 3).endsWith(QStringLiteral("so only 2 of the 3 extra levels fit.")));
 }
 
