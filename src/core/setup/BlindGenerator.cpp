@@ -19,6 +19,19 @@ qint64 thousandths(double amount) { return Clamped<qint64>(amount * 1000.0); }
 
 bool multipleOf(Single amount, qint64 chip) { return chip == 0 || thousandths(amount) % chip == 0; }
 
+// "1 level", "2 levels": a count with its noun, singular where it is one.
+QString countOf(long count, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+QString minutesText(long minutes) { return countOf(minutes, QStringLiteral("minute"), QStringLiteral("minutes")); }
+
+QString levelsText(long levels) { return countOf(levels, QStringLiteral("level"), QStringLiteral("levels")); }
+
+// The largest blinds a level takes (Count::Ceiling), as the messages say it.
+const QString LargestBigBlind = QStringLiteral("a big blind of at most 16,777,216");
+
 } // namespace
 
 QList<Single> BuiltInSmallBlinds()
@@ -108,35 +121,48 @@ QString FirstBlindMessage()
 
 QString BlindsTooLargeMessage()
 {
-    return QStringLiteral("The first blinds these settings give are larger than a level takes (a big blind of at "
-                          "most 16,777,216).  Lower the starting big blind percentage.");
+    return QStringLiteral("The first blinds these settings give are larger than a level takes (%1).  Lower the "
+                          "starting big blind percentage.")
+        .arg(LargestBigBlind);
 }
 
-QString ShortTimeMessage(long playing, long levels, long minutes, int needed, int extra)
+QString ShortTimeMessage(long duration, long levels, long minutes, long unit, long breaks, long breakMinutes,
+                         int needed, int extra)
 {
-    const QString fit = levels == 1 ? QStringLiteral("1 level") : QStringLiteral("%1 levels").arg(levels);
-    return QStringLiteral("The %1 minutes of play left after the breaks hold only %2 of %3 minutes, where the blinds "
-                          "need %4 levels and %5 extra ones to reach the ending blind.  Only the first %2 %6 "
-                          "suggested: allow more time, fewer or shorter breaks, or round each level to fewer minutes "
-                          "(Settings...).")
-        .arg(playing)
-        .arg(fit)
-        .arg(minutes)
-        .arg(needed)
-        .arg(extra)
-        .arg(levels == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+    // Levels of a whole unit may be lengthened by the minutes left over.
+    const QString length = minutes < unit ? minutesText(minutes) : QStringLiteral("at least ") + minutesText(minutes);
+    QString text = QStringLiteral("The %1 %2 only %3 of %4")
+                       .arg(minutesText(duration), duration == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
+                            levelsText(levels), length);
+    if (breaks > 0)
+        text += QStringLiteral(" with %1 of %2")
+                    .arg(countOf(breaks, QStringLiteral("break"), QStringLiteral("breaks")), minutesText(breakMinutes));
+    text += QStringLiteral(", where the blinds need ") + levelsText(needed);
+    if (extra > 0)
+        text += QStringLiteral(" and ") + countOf(extra, QStringLiteral("extra one"), QStringLiteral("extra ones"));
+    text += QStringLiteral(" to reach the ending blind.  ");
+    text += levels == 1 ? QStringLiteral("Only the first level is suggested")
+                        : QStringLiteral("Only the first %1 are suggested").arg(levelsText(levels));
+    return text
+        + QStringLiteral(": allow more time, fewer or shorter breaks, or round each level to fewer minutes "
+                         "(Settings...).");
 }
 
 QString CeilingMessage(int levels, int extra, int wanted)
 {
-    const QString stop = QStringLiteral("The blinds stop at level %1: the next would be larger than a level takes (a "
-                                        "big blind of at most 9,999,999), ")
-                             .arg(levels);
+    const QString stop
+        = QStringLiteral("The blinds stop at level %1: the next would be larger than a level takes (%2), ")
+              .arg(levels)
+              .arg(LargestBigBlind);
     if (extra == 0)
         return stop
             + QStringLiteral("before they reach the ending blind.  Lower the ending big blind percentage, or plan "
                              "to end the tournament by other means.");
-    return stop + QStringLiteral("so only %1 of the %2 extra levels fit.").arg(extra).arg(wanted);
+    return stop
+        + QStringLiteral("so only %1 of the %2 extra levels %3.")
+              .arg(extra)
+              .arg(wanted)
+              .arg(extra == 1 ? QStringLiteral("fits") : QStringLiteral("fit"));
 }
 
 QString GeneratorPercentError(double startingBig, double endingBig)
@@ -224,7 +250,6 @@ GeneratedLevels generateLevels(const BlindEstimates& e, const QList<ChipRow>& ch
             last = true;
     }
 
-    const long playing = e.DurationMinutes - e.Breaks * e.BreakMinutes;
     // At the chip ceiling the raising stops before the safety levels: the
     // levels over the ending blind are the extra ones there are.
     int counted = levels.size() - (atCeiling ? over : safety);
@@ -232,30 +257,52 @@ GeneratedLevels generateLevels(const BlindEstimates& e, const QList<ChipRow>& ch
         out.Error = QStringLiteral("The small blind table is too short for the safety levels requested.");
         return out;
     }
-    if (playing <= 0) {
+    if (e.DurationMinutes - e.Breaks * e.BreakMinutes <= 0) {
         out.Error = QStringLiteral("The breaks you have requested leave no time for play.");
         return out;
     }
     out.TimeWarning = double(e.DurationMinutes) / double(unit) < levels.size();
 
+    // A break follows every step-th level, never the last one; so few levels
+    // can hold fewer breaks than asked for, and the time for play is what the
+    // breaks placed leave.
+    const bool breaks = e.Breaks > 0 && e.BreakMinutes > 0;
+    auto breakStep = [&](long countedLevels) {
+        return breaks ? static_cast<long>(RoundHalfEven(double(countedLevels) / double(e.Breaks + 1))) : 0L;
+    };
+    auto breaksPlaced = [&](long countedLevels, long allLevels) {
+        const long step = breakStep(countedLevels);
+        return step > 0 ? std::min<long>(e.Breaks, (allLevels - 1) / step) : 0L;
+    };
+    auto playingTime = [&](long countedLevels, long allLevels) {
+        return e.DurationMinutes - breaksPlaced(countedLevels, allLevels) * e.BreakMinutes;
+    };
+
+    long playing = playingTime(counted, levels.size());
     Single perLevel = Clamped<Single>(double(playing) / counted);
     perLevel = Clamped<Single>(std::floor(perLevel / unit) * unit);
     if (perLevel < 1) {
-        // The time holds fewer levels than the blinds need: only those that
-        // can be played, whole units each (one shorter level when not even
-        // a unit fits). No level is ever of 0 minutes.
-        const long fit = std::max(1L, playing / unit);
-        out.Notice = ShortTimeMessage(playing, fit, std::min(unit, playing), counted, levels.size() - counted);
+        // The time holds fewer levels than the blinds need: only the most
+        // that can be played, whole units each with the breaks they bring
+        // (one shorter level when not even a unit fits). No level is ever
+        // of 0 minutes.
+        long fit = 1;
+        for (long f = counted; f > 1 && fit == 1; --f)
+            if (f * unit <= playingTime(f, f))
+                fit = f;
+        playing = playingTime(fit, fit);
+        const long minutes = std::min(unit, playing);
+        out.Notice = ShortTimeMessage(e.DurationMinutes, fit, minutes, unit, breaksPlaced(fit, fit), e.BreakMinutes,
+                                      counted, levels.size() - counted);
         out.TimeWarning = false;
-        perLevel = Single(std::min(unit, playing));
+        perLevel = Single(minutes);
         levels.resize(fit);
         counted = int(fit);
     }
     const int n = levels.size();
     long leftover = static_cast<long>(RoundHalfEven(std::fabs(double(playing) - counted * double(perLevel))));
 
-    const bool breaks = e.Breaks > 0 && e.BreakMinutes > 0;
-    const long step = breaks ? static_cast<long>(RoundHalfEven(double(counted) / double(e.Breaks + 1))) : 0;
+    const long step = breakStep(counted);
     long nextBreak = step;
     long placed = 0;
     for (int i = 1; i <= n; ++i) {
@@ -266,7 +313,7 @@ GeneratedLevels generateLevels(const BlindEstimates& e, const QList<ChipRow>& ch
         } else {
             level.SessionTime = static_cast<long>(perLevel);
         }
-        if (breaks && step > 0 && placed < e.Breaks && i == nextBreak && i < n) {
+        if (step > 0 && placed < e.Breaks && i == nextBreak && i < n) {
             level.BreakAfter = e.BreakMinutes;
             nextBreak += step;
             placed += 1;
@@ -287,14 +334,16 @@ GeneratedLevels generateLevels(const BlindEstimates& e, const QList<ChipRow>& ch
             ? QStringLiteral("The blinds stop at level %1, at the largest a level takes: your tournament may not "
                              "end by then.")
                   .arg(n)
-            : QStringLiteral("Your tournament should end by level %1.  Only %2 extra levels fit below the largest "
-                             "blinds a level takes.")
+            : QStringLiteral("Your tournament should end by level %1.  Only %2 below the largest blinds a level "
+                             "takes.")
                   .arg(counted)
-                  .arg(over);
+                  .arg(over == 1 ? QStringLiteral("1 extra level fits")
+                                 : QStringLiteral("%1 extra levels fit").arg(over));
     } else {
-        out.EndLabel = QStringLiteral("Your tournament should end by level %1.  We added %2 extra levels to be safe.")
+        out.EndLabel = QStringLiteral("Your tournament should end by level %1.  We added %2 to be safe.")
                            .arg(counted)
-                           .arg(settings.NumSafetySessions);
+                           .arg(countOf(settings.NumSafetySessions, QStringLiteral("extra level"),
+                                        QStringLiteral("extra levels")));
     }
     return out;
 }

@@ -86,7 +86,11 @@ GeneratedLevels generateLevels(const BlindEstimates& estimates, const QList<Chip
 // (0, 100] are refused (GeneratorPercentError).
 QString TimeWarningMessage();
 QString BlindsTooLargeMessage();
-QString ShortTimeMessage(long playing, long levels, long minutes, int needed, int extra);
+// The short-time message: `duration` minutes hold only `levels` levels of
+// `minutes` (the rounding unit `unit`, or less for one short level) with the
+// `breaks` breaks of `breakMinutes` that those levels bring.
+QString ShortTimeMessage(long duration, long levels, long minutes, long unit, long breaks, long breakMinutes,
+                         int needed, int extra);
 QString CeilingMessage(int levels, int extra, int wanted);
 // Why a starting or ending big blind percentage is refused, or "".
 QString GeneratorPercentError(double startingBig, double endingBig);

@@ -108,6 +108,28 @@ EmailWalkEnd EndOfEmailWalk(const QStringList& names, const QList<EmailOutcome>&
     return end;
 }
 
+QStringList MailedAgain(const std::optional<PerhapsSentEmail>& perhaps, const QStringList& recipients,
+                        const QString& subject, const QString& body)
+{
+    if (!perhaps || perhaps->subject != subject || perhaps->body != body)
+        return {};
+    QStringList again;
+    for (const QString& address : recipients)
+        if (perhaps->recipients.contains(address, Qt::CaseInsensitive) && !again.contains(address, Qt::CaseInsensitive))
+            again << address;
+    return again;
+}
+
+QString SecondEmailQuestion(qsizetype players)
+{
+    const QString who = players == 1 ? QStringLiteral("1 player") : QStringLiteral("%1 players").arg(players);
+    return QStringLiteral("This email may already have gone out to the group: its answer was lost after it was "
+                          "sent.  Sending it now can mail %1 a second time.\n\nSend it anyway?")
+        .arg(who);
+}
+
+QString EmailNotSentAgainText() { return QStringLiteral("The email was not sent again."); }
+
 QString ToText(const QStringList& addresses) { return addresses.join(QStringLiteral("; ")); }
 
 QString GroupRecipients(const QStringList& addresses) { return addresses.join(QLatin1Char(';')); }

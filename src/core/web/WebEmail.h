@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Database;
 
@@ -65,6 +66,23 @@ struct EmailWalkEnd {
     QString text;
 };
 EmailWalkEnd EndOfEmailWalk(const QStringList& names, const QList<EmailOutcome>& outcomes);
+// An e-mail whose answer was lost after it went out: it may have reached
+// these addresses.
+struct PerhapsSentEmail {
+    QStringList recipients;
+    QString subject;
+    QString body;
+};
+// The addresses that an e-mail about to go out may reach a second time:
+// those of the same message (subject and body) that may have gone out to
+// them already.
+QStringList MailedAgain(const std::optional<PerhapsSentEmail>& perhaps, const QStringList& recipients,
+                        const QString& subject, const QString& body);
+// The question before such an e-mail goes out again to `players` players.
+QString SecondEmailQuestion(qsizetype players);
+// What is logged when the director says No.
+QString EmailNotSentAgainText();
+
 // What the To box shows: the addresses joined with "; ".
 QString ToText(const QStringList& addresses);
 // The recipients of one e-mail to the group, joined with ";".

@@ -138,18 +138,44 @@ WalkLine WalkSummary(const SelectedWalk& walk, const QString& successText, const
     return {text + u'.', true};
 }
 
-RemovalLine RemovalSettled(const QList<WebTournament>& posted, Long webNumber, const QString& name, RemovalDoubt doubt)
+std::optional<WebTournament> UnlistedCopy(const QList<WebTournament>& posted, const QString& name,
+                                          const QList<Long>& listed)
+{
+    const auto copy = std::find_if(posted.cbegin(), posted.cend(), [&](const WebTournament& t) {
+        return t.name == name && !listed.contains(t.number);
+    });
+    if (copy == posted.cend())
+        return std::nullopt;
+    return *copy;
+}
+
+QString LateCopyText(const QString& name)
+{
+    return QStringLiteral("%1 is on the league home page already: the call that posted it arrived after all.  Its "
+                          "player results go to that copy.")
+        .arg(name);
+}
+
+RemovalLine RemovalSettled(const QList<WebTournament>& posted, Long webNumber, const QString& name, RemovalDoubt doubt,
+                           const QList<Long>& listed)
 {
     const bool held
         = std::any_of(posted.cbegin(), posted.cend(), [&](const WebTournament& t) { return t.number == webNumber; });
-    if (!held)
-        return {true, QStringLiteral("%1 is no longer on the league home page: it was removed.").arg(name)};
-    if (doubt == RemovalDoubt::Refused)
-        return {false, QStringLiteral("%1 is still on the league home page.").arg(name)};
-    return {false,
-            QStringLiteral("%1 is still on the league home page: it has not been removed so far.  Delete it "
-                           "again to remove it.")
-                .arg(name)};
+    if (held) {
+        if (doubt == RemovalDoubt::Refused)
+            return {false, webNumber, QStringLiteral("%1 is still on the league home page.").arg(name)};
+        return {false, webNumber,
+                QStringLiteral("%1 is still on the league home page: it has not been removed so far.  Delete it "
+                               "again to remove it.")
+                    .arg(name)};
+    }
+    // A tournament counts as posted while the home page holds its name.
+    if (const std::optional<WebTournament> copy = UnlistedCopy(posted, name, listed))
+        return {false, copy->number,
+                QStringLiteral("%1 is still on the league home page: another copy of it is there.  Delete it again "
+                               "to remove that one as well.")
+                    .arg(name)};
+    return {true, 0, QStringLiteral("%1 is no longer on the league home page: it was removed.").arg(name)};
 }
 
 QString PartialUploadText(int uploaded, int total, const QString& name, const QString& mayHaveArrived)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class Database;
 
@@ -91,11 +92,24 @@ WalkLine WalkSummary(const SelectedWalk& walk, const QString& successText, const
 enum class RemovalDoubt { Refused, AnswerLost };
 struct RemovalLine {
     bool gone = false; // the tournament has left the league home page
+    Long stays = 0; // when not gone, the web number of the copy still there
     QString text;
 };
-// Whether the web tournament has left the home page, from the tournaments
-// posted, and the line that says so.
-RemovalLine RemovalSettled(const QList<WebTournament>& posted, Long webNumber, const QString& name, RemovalDoubt doubt);
+// Whether the tournament has left the home page, from the tournaments
+// posted: its web number is gone, and so is every home-page tournament of
+// exactly its name that `listed` (the web numbers of the other entries of
+// the posted list) does not show. The line says which.
+RemovalLine RemovalSettled(const QList<WebTournament>& posted, Long webNumber, const QString& name, RemovalDoubt doubt,
+                           const QList<Long>& listed);
+
+// The first home-page tournament of exactly this name whose web number is
+// not `listed`: a copy posted by a call whose answer was lost, perhaps
+// stored only after the program gave up waiting.
+std::optional<WebTournament> UnlistedCopy(const QList<WebTournament>& posted, const QString& name,
+                                          const QList<Long>& listed);
+// What is logged when the next Post finds such a copy and sends the player
+// results to it rather than post a second copy.
+QString LateCopyText(const QString& name);
 
 // The error line of a tournament that went up with some of its results
 // missing; `mayHaveArrived` names the player whose result's answer was lost

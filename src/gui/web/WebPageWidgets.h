@@ -1,8 +1,10 @@
 #pragma once
 
 // What the parts of the web window share: small builders that name every
-// widget by its control name, and the disabled window around a call.
+// widget by its control name, the disabled window around a call, and a call
+// whose lost answer is noted.
 
+#include "core/platform/SoapDescription.h"
 #include "gui/controls/CommandButton.h"
 #include "gui/controls/Named.h"
 #include "gui/controls/ctlButton.h"
@@ -67,6 +69,20 @@ void onSelected(QRadioButton* option, Window* window, void (Window::*handler)())
         if (on)
             (window->*handler)();
     });
+}
+
+// Runs a call to the service. When its answer is lost after the request
+// went out, `mayHaveArrived` runs before the failure goes on.
+template <typename Call, typename Note>
+auto sentOnce(Call call, Note mayHaveArrived)
+{
+    try {
+        return call();
+    } catch (const SoapError& e) {
+        if (e.mayHaveArrived())
+            mayHaveArrived();
+        throw;
+    }
 }
 
 // The window disabled for as long as the guard lives, on every way out.

@@ -241,10 +241,20 @@ private:
     void failedWhileBusy(const QString& reason);
     WalkStep PostTournament(int Index);
     WalkStep RemoveTournament(int Index);
-    // After a removal that was refused or whose answer was lost: whether
-    // the service's list of posted tournaments no longer holds it. False,
-    // and why, when it does or cannot be read.
-    bool goneFromHomePage(const QString& name, Long webNumber, RemovalDoubt doubt);
+    // After a removal of the posted entry at Index that was refused or
+    // whose answer was lost: whether the service's list of posted
+    // tournaments no longer holds it. False, and why, when it does or cannot
+    // be read; the entry then stands for the copy that is there.
+    bool goneFromHomePage(int Index, RemovalDoubt doubt);
+    // The service's list of posted tournaments, read again; throws when it
+    // is refused or cannot be read.
+    QList<WebTournament> readPostedAgain();
+    // The web numbers of the posted list, but for the entry at `except`.
+    QList<Long> listedWebNumbers(int except = -1) const;
+    // The web number of a copy of the tournament that the home page holds
+    // and the posted list does not show; none when there is none or the
+    // list cannot be read.
+    std::optional<Long> lateCopyOf(const QString& name);
     void makeLastComboEntryCurrent();
     // The names on the home page, as the posted list shows them.
     QStringList postedNames() const;
@@ -265,6 +275,9 @@ private:
     // The local tournaments whose posting may have arrived although its
     // answer was lost: not listed as posted, but not sent again unasked.
     QList<Long> mMaybePosted;
+    // The last group e-mail whose answer was lost after it went out: not
+    // sent to its players again unasked.
+    std::optional<PerhapsSentEmail> mPerhapsSentEmail;
     // A change of password whose answer was lost: in force or not, or in
     // force later, until the service is found to take it.
     std::optional<UncertainPasswordChange> mPendingPassword;

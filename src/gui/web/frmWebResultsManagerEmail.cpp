@@ -277,10 +277,21 @@ void frmWebResultsManager::cmdEmail_Click()
             FocusRefused(txtFrom);
             return;
         }
+        const QList<bool> ticked = tickedPlayers();
+        const QStringList stored = storedAddresses();
+        const QStringList addresses = TickedAddresses(ticked, stored);
+        const QString subject = txtSubject->text();
+        // The group e-mail whose answer was lost may have reached them.
+        const QStringList again = MailedAgain(mPerhapsSentEmail, addresses, subject, body);
+        if (!again.isEmpty()) {
+            if (prompter().askYesNoDefaultNo(SecondEmailQuestion(again.size())) != Prompter::Answer::Yes) {
+                ShowMessage(EmailNotSentAgainText(), false);
+                return;
+            }
+            mPerhapsSentEmail.reset();
+        }
         bool sent = false;
         serviceCall([&] {
-            const QList<bool> ticked = tickedPlayers();
-            const QStringList stored = storedAddresses();
             // Ticked players without an address cannot be mailed.
             for (int i = 0; i < ticked.size(); ++i)
                 if (ticked[i] && !HasEmailAddress(stored.value(i)))
@@ -288,14 +299,13 @@ void frmWebResultsManager::cmdEmail_Click()
                                     + QStringLiteral(" has no email address and is left out."),
                                 false);
             auto send = [&](const QString& recipients) {
-                return logReply(WebService::EmailPlayer(client(), account(), recipients, txtFrom->text(),
-                                                        txtSubject->text(), body));
+                return logReply(
+                    WebService::EmailPlayer(client(), account(), recipients, txtFrom->text(), subject, body));
             };
             if (optEmailIndividual->isChecked()) {
                 sent = sendOneEachTo(TickedWithAddress(ticked, stored), stored, send);
                 return;
             }
-            const QStringList addresses = TickedAddresses(ticked, stored);
             if (addresses.isEmpty()) {
                 ShowMessage(
                     QStringLiteral("There is no recipient: no ticked player has an email address.  Nothing was sent."),
@@ -303,7 +313,10 @@ void frmWebResultsManager::cmdEmail_Click()
                 return;
             }
             ShowMessage(QStringLiteral("Sending email..."), false);
-            send(GroupRecipients(addresses));
+            sentOnce([&] { return send(GroupRecipients(addresses)); },
+                     [&] {
+                         mPerhapsSentEmail = PerhapsSentEmail {addresses, subject, body};
+                     });
             sent = true;
         });
         if (!sent)

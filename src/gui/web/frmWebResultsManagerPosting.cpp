@@ -42,20 +42,6 @@ QListWidgetItem* listEntry(const QString& text, Long data)
     return item;
 }
 
-// Runs a call to the service. When its answer is lost after the request
-// went out, `mayHaveArrived` runs before the failure goes on.
-template <typename Call, typename Note>
-QString sentOnce(Call call, Note mayHaveArrived)
-{
-    try {
-        return call();
-    } catch (const SoapError& e) {
-        if (e.mayHaveArrived())
-            mayHaveArrived();
-        throw;
-    }
-}
-
 // Makes the first entry current without selecting it: what is posted or
 // removed is what the director picked.
 void makeFirstCurrent(QListWidget* list)
@@ -316,25 +302,34 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
             messageWhileBusy(QStringLiteral("A tournament you selected does not contain any players to upload."));
             return {};
         }
+        // A post whose answer was lost may have been stored since, even
+        // after the window gave up waiting: the home page shows it by name.
+        const std::optional<Long> lateCopy = mMaybePosted.contains(id) ? lateCopyOf(name) : std::nullopt;
         QList<Long> onThePage = mMaybePosted;
         for (int i = 0; i < lstTournamentsPosted->count(); ++i)
             onThePage << lstTournamentsPosted->item(i)->data(LocalTournamentRole).toInt();
-        if (HomePageMayHoldCopy(gobjDatabase(), id, onThePage)
+        if (!lateCopy && HomePageMayHoldCopy(gobjDatabase(), id, onThePage)
             && !askWhileBusy(SecondCopyQuestion(name, WebDateText(upload.day)))) {
             ShowMessage(name + QStringLiteral(" was not sent."), false);
             return {};
         }
         BusyPointer busy;
-        ShowMessage(QStringLiteral("Uploading tournament ") + name + QStringLiteral("..."), false);
+        const QString uploading = QStringLiteral("Uploading tournament ") + name + QStringLiteral("...");
+        ShowMessage(lateCopy ? LateCopyText(name) : uploading, false);
         for (const WebPlayerResult& result : upload.results)
             CheckPlayerResult(result);
-        const QString reply
-            = sentOnce([&] { return WebService::InsertWebTournament(client(), account(), name, id, upload.day); },
-                       [&] { mMaybePosted << id; });
-        if (refused(reply))
-            return {};
-        ShowMessage(QStringLiteral("Tournament uploaded."), false);
-        webNumber = ReadWebNumber(StripResultCode(reply));
+        if (lateCopy) {
+            webNumber = *lateCopy;
+            mMaybePosted.removeAll(id);
+        } else {
+            const QString reply
+                = sentOnce([&] { return WebService::InsertWebTournament(client(), account(), name, id, upload.day); },
+                           [&] { mMaybePosted << id; });
+            if (refused(reply))
+                return {};
+            ShowMessage(QStringLiteral("Tournament uploaded."), false);
+            webNumber = ReadWebNumber(StripResultCode(reply));
+        }
         total = upload.results.size();
         for (WebPlayerResult& result : upload.results) {
             result.webTournament = *webNumber;
@@ -412,7 +407,7 @@ WalkStep frmWebResultsManager::RemoveTournament(int Index)
         ShowMessage(QString::fromUtf8(e.what()), true);
         doubt = RemovalDoubt::AnswerLost;
     }
-    if (doubt && !goneFromHomePage(name, webNumber, *doubt))
+    if (doubt && !goneFromHomePage(Index, *doubt))
         return {};
     const int inCombo = cmbTournament->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (inCombo >= 0) {
@@ -433,15 +428,45 @@ WalkStep frmWebResultsManager::RemoveTournament(int Index)
     return {true, true};
 }
 
-bool frmWebResultsManager::goneFromHomePage(const QString& name, Long webNumber, RemovalDoubt doubt)
+QList<WebTournament> frmWebResultsManager::readPostedAgain()
 {
+    BusyPointer busy;
+    ShowMessage(QStringLiteral("Getting tournaments posted..."), false);
+    const QString reply = WebService::GetWebTournaments(client(), account());
+    if (refused(reply))
+        throw SoapError(StripResultCode(reply));
+    return ReadTournamentList(reply);
+}
+
+QList<Long> frmWebResultsManager::listedWebNumbers(int except) const
+{
+    QList<Long> numbers;
+    for (int i = 0; i < lstTournamentsPosted->count(); ++i)
+        if (i != except)
+            numbers << itemData(lstTournamentsPosted->item(i));
+    return numbers;
+}
+
+std::optional<Long> frmWebResultsManager::lateCopyOf(const QString& name)
+{
+    try {
+        if (const std::optional<WebTournament> copy = UnlistedCopy(readPostedAgain(), name, listedWebNumbers()))
+            return copy->number;
+    } catch (const std::exception& e) {
+        // Not known: the director is asked, as for any post that may have
+        // arrived.
+        ShowMessage(QString::fromUtf8(e.what()), true);
+    }
+    return std::nullopt;
+}
+
+bool frmWebResultsManager::goneFromHomePage(int Index, RemovalDoubt doubt)
+{
+    QListWidgetItem* entry = lstTournamentsPosted->item(Index);
+    const QString name = entry->text();
     QList<WebTournament> posted;
     try {
-        ShowMessage(QStringLiteral("Getting tournaments posted..."), false);
-        const QString reply = WebService::GetWebTournaments(client(), account());
-        if (refused(reply))
-            throw SoapError(StripResultCode(reply));
-        posted = ReadTournamentList(reply);
+        posted = readPostedAgain();
     } catch (const std::exception& e) {
         ShowMessage(QString::fromUtf8(e.what()), true);
         failedWhileBusy(QStringLiteral("The tournaments posted could not be read again, so it is not known whether %1 "
@@ -450,11 +475,13 @@ bool frmWebResultsManager::goneFromHomePage(const QString& name, Long webNumber,
                             .arg(name));
         return false;
     }
-    const RemovalLine line = RemovalSettled(posted, webNumber, name, doubt);
+    const RemovalLine line = RemovalSettled(posted, itemData(entry), name, doubt, listedWebNumbers(Index));
     if (line.gone) {
         ShowMessage(line.text, false);
         return true;
     }
+    // The next Delete removes the copy that is there.
+    entry->setData(Qt::UserRole, static_cast<int>(line.stays));
     // A refusal has said why already; a lost answer is told in a message.
     if (doubt == RemovalDoubt::AnswerLost)
         failedWhileBusy(line.text);

@@ -131,9 +131,6 @@ TEST(BlindGenerator, NoLevelOfZeroMinutesWhenTimeOrChipsRunShort)
         bool notice;
     };
     const Case cases[] = {
-        // 70 minutes of play hold 7 of the 10 levels the blinds need.
-        {"1 hr 30 min", 20, 1000, 90, 2, {10, 10, 10, 10, 10, 10, 10}, {2, 4}, true},
-        {"25 min", 20, 1000, 25, 2, {5}, {}, true},
         // 3,000 players at 100,000 chips: the blinds stop below the ceiling.
         {"chip ceiling", 3000, 100000, 600, 2, {}, {}, true},
         {"worked example", 20, 1000, 180, 2, {20, 20, 20, 20, 20, 10, 10, 10, 10, 10, 10, 10, 10}, {3, 6}, false},
@@ -162,6 +159,102 @@ TEST(BlindGenerator, NoLevelOfZeroMinutesWhenTimeOrChipsRunShort)
         EXPECT_EQ(g.EndLabel.contains(QStringLiteral("We added")), !c.notice) << c.what;
         EXPECT_EQ(g.Levels.last().BreakAfter, 0) << c.what << ": no break after the last level";
     }
+}
+
+TEST(BlindGenerator, TheShortTimeMessageCountsTheBreaksPlacedAndSaysOneInTheSingular)
+{
+    struct Asked {
+        long duration, breaks, breakMinutes;
+        int unit, safety;
+    };
+    struct Case {
+        Asked asked;
+        std::vector<long> minutes;
+        std::vector<int> breaksAfter;
+        const char* time; // how the message begins
+        const char* need; // what the blinds need
+        const char* suggested;
+    };
+    const char* two = "Only the first 2 levels are suggested";
+    const char* first = "Only the first level is suggested";
+    const char* tenAndThree = "10 levels and 3 extra ones";
+    const Case cases[] = {
+        // Three levels would bring the second break, which leaves too little
+        // time for them; two bring one, and the minutes it leaves are played.
+        {{45, 2, 10, 10, 3},
+         {20, 10},
+         {1},
+         "45 minutes hold only 2 levels of at least 10 minutes with 1 break of 10 minutes",
+         tenAndThree,
+         two},
+        {{25, 2, 10, 10, 3}, {20}, {}, "25 minutes hold only 1 level of at least 10 minutes", tenAndThree, first},
+        {{90, 2, 10, 10, 3},
+         {10, 10, 10, 10, 10, 10, 10},
+         {2, 4},
+         "90 minutes hold only 7 levels of at least 10 minutes with 2 breaks of 10 minutes",
+         tenAndThree,
+         "Only the first 7 levels are suggested"},
+        {{21, 1, 1, 10, 3},
+         {10, 10},
+         {1},
+         "21 minutes hold only 2 levels of at least 10 minutes with 1 break of 1 minute",
+         tenAndThree,
+         two},
+        {{1, 0, 0, 10, 3}, {1}, {}, "1 minute holds only 1 level of 1 minute", tenAndThree, first},
+        {{3, 0, 0, 1, 3},
+         {1, 1, 1},
+         {},
+         "3 minutes hold only 3 levels of at least 1 minute",
+         tenAndThree,
+         "Only the first 3 levels are suggested"},
+        {{15, 0, 0, 10, 1},
+         {10},
+         {},
+         "15 minutes hold only 1 level of at least 10 minutes",
+         "10 levels and 1 extra one",
+         first},
+        {{15, 0, 0, 10, 0}, {10}, {}, "15 minutes hold only 1 level of at least 10 minutes", "2 levels", first},
+    };
+    for (const Case& c : cases) {
+        BlindEstimates e = example();
+        e.DurationMinutes = c.asked.duration;
+        e.Breaks = c.asked.breaks;
+        e.BreakMinutes = c.asked.breakMinutes;
+        GeneratorSettings settings;
+        settings.RoundSessionTimeTo = c.asked.unit;
+        settings.NumSafetySessions = c.asked.safety;
+        const GeneratedLevels g = generateLevels(e, chips25, settings, BuiltInSmallBlinds());
+        SCOPED_TRACE(c.time);
+        ASSERT_TRUE(g.Error.isEmpty()) << g.Error.toStdString();
+        std::vector<long> minutes;
+        std::vector<int> after;
+        for (int i = 0; i < g.Levels.size(); ++i) {
+            minutes.push_back(g.Levels[i].SessionTime);
+            if (g.Levels[i].BreakAfter != 0)
+                after.push_back(i + 1);
+        }
+        EXPECT_EQ(minutes, c.minutes);
+        EXPECT_EQ(after, c.breaksAfter);
+        EXPECT_EQ(g.Notice,
+                  QStringLiteral("The %1, where the blinds need %2 to reach the ending blind.  %3: allow more time, "
+                                 "fewer or shorter breaks, or round each level to fewer minutes (Settings...).")
+                      .arg(QString::fromUtf8(c.time), QString::fromUtf8(c.need), QString::fromUtf8(c.suggested)));
+        EXPECT_EQ(g.EndLabel,
+                  c.minutes.size() == 1
+                      ? QStringLiteral("Only 1 level fits in the time given: your tournament may not end by then.")
+                      : QStringLiteral("Only %1 levels fit in the time given: your tournament may not end by then.")
+                            .arg(c.minutes.size()));
+    }
+
+    // The other counts of the generator's texts.
+    GeneratorSettings oneSafe;
+    oneSafe.NumSafetySessions = 1;
+    EXPECT_EQ(generateLevels(example(), chips25, oneSafe, BuiltInSmallBlinds()).EndLabel,
+              QStringLiteral("Your tournament should end by level 10.  We added 1 extra level to be safe."));
+    EXPECT_EQ(CeilingMessage(12, 1, 3),
+              QStringLiteral("The blinds stop at level 12: the next would be larger than a level takes (a big blind "
+                             "of at most 16,777,216), so only 1 of the 3 extra levels fits."));
+    EXPECT_TRUE(CeilingMessage(12, 2, 3).endsWith(QStringLiteral("so only 2 of the 3 extra levels fit.")));
 }
 
 TEST(BlindGenerator, GuardsStopAtOnce)

@@ -280,3 +280,66 @@ TEST_F(WebEmailWindow, RemovingTheTournamentAnEmailWasBuiltFromClearsItsRecipien
         EXPECT_EQ(ReadSetting(SubjectKey), subject);
     }
 }
+
+TEST_F(WebEmailWindow, AGroupEmailWhoseAnswerIsLostGoesOutAgainOnlyWhenTheDirectorSaysSo)
+{
+    openLoggedIn(ShortWait);
+    ASSERT_TRUE(window->frameButtons->isVisible());
+    window->optEmail->setChecked(true);
+    window->optEmailLeague->setChecked(true);
+    window->optEmailGroup->setChecked(true);
+    type(window->txtFrom, QStringLiteral("director@example.com"));
+    type(window->txtSubject, QStringLiteral("Friday"));
+    fake.script(QStringLiteral("EmailPlayer"), {Behaviour::StoreThenSilent, {}});
+    QTest::mouseClick(window->cmdEmail, Qt::LeftButton);
+    ASSERT_EQ(emailsSent().size(), 1);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].endsWith(QStringLiteral("it may have gone out all the same.")))
+        << prompts.messages[0].toStdString();
+    fake.clearScripts();
+
+    const QString question = SecondEmailQuestion(2);
+    EXPECT_EQ(question,
+              QStringLiteral("This email may already have gone out to the group: its answer was lost after it was "
+                             "sent.  Sending it now can mail 2 players a second time.\n\nSend it anyway?"));
+    struct Case {
+        QRadioButton* mode;
+        std::optional<Prompter::Answer> answer; // none: no question
+        qsizetype emails; // sent so far
+    };
+    // Separately or to the group, the same message asks first; Yes sends it
+    // once, and the question has then been answered.
+    const Case cases[] = {
+        {window->optEmailGroup, Prompter::Answer::No, 1},
+        {window->optEmailIndividual, Prompter::Answer::No, 1},
+        {window->optEmailGroup, Prompter::Answer::Yes, 2},
+        {window->optEmailGroup, std::nullopt, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.emails);
+        c.mode->setChecked(true);
+        prompts.safeDefault.clear();
+        prompts.answers.clear();
+        if (c.answer)
+            prompts.answers.push_back(*c.answer);
+        QTest::mouseClick(window->cmdEmail, Qt::LeftButton);
+        EXPECT_EQ(prompts.safeDefault, c.answer ? QStringList {question} : QStringList {});
+        EXPECT_EQ(emailsSent().size(), c.emails);
+        EXPECT_EQ(emailsSent().back().value(0), QStringLiteral("amy@x.io;cy@x.io"));
+        const bool sent = !c.answer || *c.answer == Prompter::Answer::Yes;
+        EXPECT_EQ(logLines().back(), sent ? QStringLiteral("Email sent.") : EmailNotSentAgainText());
+        EXPECT_EQ(ReadSetting(SubjectKey),
+                  sent ? QStringLiteral("Friday") : QStringLiteral("Poker Tournament Results Available"));
+    }
+
+    // Another message is another e-mail: no question.
+    type(window->txtSubject, QStringLiteral("Saturday"));
+    fake.script(QStringLiteral("EmailPlayer"), {Behaviour::StoreThenSilent, {}});
+    QTest::mouseClick(window->cmdEmail, Qt::LeftButton);
+    fake.clearScripts();
+    type(window->txtSubject, QStringLiteral("Sunday"));
+    prompts.safeDefault.clear();
+    QTest::mouseClick(window->cmdEmail, Qt::LeftButton);
+    EXPECT_TRUE(prompts.safeDefault.isEmpty());
+    EXPECT_EQ(emailsSent().size(), 5);
+}

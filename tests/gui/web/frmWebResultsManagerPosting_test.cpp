@@ -318,7 +318,10 @@ TEST_F(WebPostingWindow, ARemovalWhoseAnswerIsLostIsSettledByTheListOfTournament
         Behaviour list; // how the list is answered when read again
         QString says; // the last line before the walk's
         QStringList deletedAgain; // the log of a second Delete, when the first leaves Jan listed
+        bool copy = false; // a copy of Jan the list does not show is posted meanwhile
     };
+    const QString anotherCopy = QStringLiteral("Jan is still on the league home page: another copy of it is there.  "
+                                               "Delete it again to remove that one as well.");
     // The service refuses to delete what it no longer holds.
     const QStringList refusedButGone {QStringLiteral("No such tournament."), reread, removed,
                                       QStringLiteral("Selected tournament(s) removed.")};
@@ -333,6 +336,13 @@ TEST_F(WebPostingWindow, ARemovalWhoseAnswerIsLostIsSettledByTheListOfTournament
         // Stored after the window gave up waiting, and after the list was
         // read again.
         {{Behaviour::StoreLater, QStringLiteral("1500")}, Behaviour::Account, stillThere, refusedButGone},
+        // Its web number is gone, its name is not: the next Delete takes
+        // the copy.
+        {{Behaviour::StoreThenClose, {}},
+         Behaviour::Account,
+         anotherCopy,
+         {QStringLiteral("Tournament removed."), QStringLiteral("Selected tournament(s) removed.")},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says.toStdString());
@@ -343,6 +353,8 @@ TEST_F(WebPostingWindow, ARemovalWhoseAnswerIsLostIsSettledByTheListOfTournament
         ASSERT_TRUE(window->frameButtons->isVisible());
         ASSERT_EQ(EntryTexts(window->lstTournamentsPosted), QStringList {QStringLiteral("Jan")});
         ASSERT_EQ(window->lstTournamentsNotPosted->count(), 0);
+        if (c.copy)
+            postedOnTheWeb({{7, QStringLiteral("Jan")}, {8, QStringLiteral("Jan")}});
         fake.script(QStringLiteral("DeleteWebTournament"), c.remove);
         fake.script(QStringLiteral("GetWebTournaments"), {c.list, {}});
         prompts.messages.clear();
@@ -378,6 +390,7 @@ TEST_F(WebPostingWindow, ARemovalWhoseAnswerIsLostIsSettledByTheListOfTournament
         EXPECT_EQ(window->lstTournamentsPosted->count(), 0);
         EXPECT_EQ(data(window->lstTournamentsNotPosted), QList<int> {jan});
         EXPECT_EQ(window->cmbTournament->count(), 0);
+        EXPECT_TRUE(fake.account().tournaments.isEmpty());
     }
 }
 
@@ -538,7 +551,7 @@ TEST_F(WebPostingWindow, ALeagueDetailHoldingTheListSeparatorOrAControlCharacter
     EXPECT_EQ(logLines().back(), QStringLiteral("League details updated."));
 }
 
-TEST_F(WebPostingWindow, ACallStoredByTheServiceWhoseAnswerIsLostIsSentOnceAndAgainOnlyWhenTheDirectorSaysSo)
+TEST_F(WebPostingWindow, ACallStoredByTheServiceWhoseAnswerIsLostIsSentOnceAndTheNextPostFindsItByItsName)
 {
     struct Case {
         Behaviour behaviour;
@@ -592,29 +605,92 @@ TEST_F(WebPostingWindow, ACallStoredByTheServiceWhoseAnswerIsLostIsSentOnceAndAg
         EXPECT_EQ(logLines().mid(logLines().size() - 2),
                   (QStringList {prompts.messages[0], QStringLiteral("0 of 1 selected tournaments posted.")}));
 
-        // Posting it again asks first; No sends nothing.
+        // Posting it again finds it on the home page by its name, and its
+        // results go to that copy: no second one, no question.
         fake.clearScripts();
         prompts.messages.clear();
+        qsizetype seen = logLines().size();
         select(window->lstTournamentsNotPosted, {QStringLiteral("Jan")});
         QTest::mouseClick(window->cmdPost, Qt::LeftButton);
-        ASSERT_EQ(prompts.messages.size(), 1);
-        EXPECT_TRUE(prompts.messages[0].startsWith(QStringLiteral("The league home page may already have Jan of "
-                                                                  "01/09/2026")))
-            << prompts.messages[0].toStdString();
-        EXPECT_EQ(called(), QStringList {QStringLiteral("InsertWebTournament")});
-        EXPECT_EQ(
-            logLines().mid(logLines().size() - 2),
-            (QStringList {QStringLiteral("Jan was not sent."), QStringLiteral("0 of 1 selected tournaments posted.")}));
-        EXPECT_EQ(EntryTexts(window->lstTournamentsNotPosted), QStringList {QStringLiteral("Jan")});
-
-        // Yes sends the second copy.
-        prompts.answers = {Prompter::Answer::Yes};
-        select(window->lstTournamentsNotPosted, {QStringLiteral("Jan")});
-        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
-        EXPECT_EQ(fake.account().tournaments.size(), 2);
-        EXPECT_EQ(logLines().back(), QStringLiteral("Selected tournament(s) posted."));
+        EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('\n').toStdString();
+        EXPECT_EQ(called(),
+                  (QStringList {QStringLiteral("InsertWebTournament"), QStringLiteral("GetWebTournaments"),
+                                QStringLiteral("InsertWebPlayerResult4")}));
+        EXPECT_EQ(newLogLines(seen),
+                  (QStringList {QStringLiteral("Getting tournaments posted..."), LateCopyText(QStringLiteral("Jan")),
+                                QStringLiteral("Uploading player result for Ann..."),
+                                QStringLiteral("Player result uploaded."),
+                                QStringLiteral("Selected tournament(s) posted.")}));
+        const FakeResultsService::Account after = fake.account();
+        ASSERT_EQ(after.tournaments.size(), 1);
+        ASSERT_EQ(after.results.size(), 1);
+        EXPECT_EQ(after.results[0].value(2), QString::number(after.tournaments[0].first));
         EXPECT_EQ(EntryTexts(window->lstTournamentsPosted), QStringList {QStringLiteral("Jan")});
+        EXPECT_EQ(data(window->lstTournamentsPosted), QList<int> {after.tournaments[0].first});
+        EXPECT_EQ(window->lstTournamentsNotPosted->count(), 0);
+        FakeResultsService::Account cleared = after;
+        cleared.results.clear();
+        fake.setAccount(cleared);
     }
+}
+
+TEST_F(WebPostingWindow, APostStoredAfterTheTimeOutIsAskedAboutUntilTheListShowsItAndThenGetsItsResults)
+{
+    const Long jan = tournament(QStringLiteral("Jan"), QStringLiteral("2026-01-09 00:00:00"),
+                                {QStringLiteral("Ann"), QStringLiteral("Bob")});
+    openLoggedIn(ShortWait);
+    ASSERT_TRUE(window->frameButtons->isVisible());
+    // Stored well after the window gave up waiting, and after the next Post
+    // has read the list of tournaments posted.
+    fake.script(QStringLiteral("InsertWebTournament"), {Behaviour::StoreLater, QStringLiteral("3000")});
+    auto post = [this] {
+        select(window->lstTournamentsNotPosted, {QStringLiteral("Jan")});
+        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
+    };
+    post();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].endsWith(MayHaveArrivedTail)) << prompts.messages[0].toStdString();
+    fake.clearScripts();
+
+    // Not on the home page yet: it may still arrive, so the director is
+    // asked, No the default.
+    prompts.messages.clear();
+    qsizetype seen = logLines().size();
+    const qsizetype before = fake.calls().size();
+    post();
+    ASSERT_EQ(prompts.safeDefault.size(), 1);
+    EXPECT_TRUE(prompts.safeDefault[0].startsWith(QStringLiteral("The league home page may already have Jan of "
+                                                                 "01/09/2026")))
+        << prompts.safeDefault[0].toStdString();
+    EXPECT_EQ(fake.operationsCalled().mid(before), QStringList {QStringLiteral("GetWebTournaments")});
+    EXPECT_EQ(newLogLines(seen),
+              (QStringList {QStringLiteral("Getting tournaments posted..."), QStringLiteral("Jan was not sent."),
+                            QStringLiteral("0 of 1 selected tournaments posted.")}));
+
+    // Once the service has stored it, the next Post finds it by its name and
+    // sends the results to it: one copy, whole.
+    QTRY_COMPARE_WITH_TIMEOUT(fake.account().tournaments.size(), 1, 20000);
+    const qint32 number = fake.account().tournaments[0].first;
+    prompts.safeDefault.clear();
+    prompts.messages.clear();
+    post();
+    EXPECT_TRUE(prompts.safeDefault.isEmpty());
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('\n').toStdString();
+    EXPECT_EQ(
+        newLogLines(seen),
+        (QStringList {QStringLiteral("Getting tournaments posted..."), LateCopyText(QStringLiteral("Jan")),
+                      QStringLiteral("Uploading player result for Ann..."), QStringLiteral("Player result uploaded."),
+                      QStringLiteral("Uploading player result for Bob..."), QStringLiteral("Player result uploaded."),
+                      QStringLiteral("Selected tournament(s) posted.")}));
+    const FakeResultsService::Account after = fake.account();
+    EXPECT_EQ(after.tournaments.size(), 1);
+    ASSERT_EQ(after.results.size(), 2);
+    for (const QStringList& result : after.results)
+        EXPECT_EQ(result.value(2), QString::number(number));
+    EXPECT_EQ(data(window->lstTournamentsPosted), QList<int> {number});
+    EXPECT_EQ(window->lstTournamentsPosted->item(0)->text(), QStringLiteral("Jan"));
+    EXPECT_EQ(window->lstTournamentsNotPosted->count(), 0);
+    EXPECT_EQ(window->cmbTournament->currentData().toInt(), jan);
 }
 
 TEST_F(WebPostingWindow, ATournamentOfTheNameAndDayOfOneOnTheHomePageIsSentOnlyWhenTheDirectorSaysSo)
