@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <stdexcept>
 
@@ -75,6 +76,13 @@ TEST_F(ScreenContentsWindowTest, ScreenObjectsStyleTheirScreensControlsLaterEntr
     EXPECT_TRUE(cap->font().italic());
     EXPECT_EQ(cap->font().pointSize(), 33);
     EXPECT_EQ(textColor("lblLevel"), QColor(0x80, 0xFF, 0x80));
+
+    EXPECT_EQ(window.text("lblTotalBuyCap"), "Total $ in Pot");
+    {
+        const QScopedValueRollback euros(programSettings().gstrCurrencySymbol, QStringLiteral("EUR "));
+        SetScreenObjects(&window, table, 1);
+        EXPECT_EQ(window.text("lblTotalBuyCap"), "Total EUR in Pot");
+    }
 
     SetScreenObjects(&window, table, 4);
     EXPECT_EQ(cap->text(), "Time Remaining");
