@@ -77,11 +77,10 @@ TEST_F(ScreenContentsWindowTest, ScreenObjectsStyleTheirScreensControlsLaterEntr
     EXPECT_EQ(cap->font().pointSize(), 33);
     EXPECT_EQ(textColor("lblLevel"), QColor(0x80, 0xFF, 0x80));
 
-    EXPECT_EQ(window.text("lblTotalBuyCap"), "Total $ in Pot");
-    {
-        const QScopedValueRollback euros(programSettings().gstrCurrencySymbol, QStringLiteral("EUR "));
+    for (const auto& [symbol, caption] : {std::pair {"$", "Total $ in Pot"}, {"EUR ", "Total EUR in Pot"}}) {
+        const QScopedValueRollback set(programSettings().gstrCurrencySymbol, QString::fromUtf8(symbol));
         SetScreenObjects(&window, table, 1);
-        EXPECT_EQ(window.text("lblTotalBuyCap"), "Total EUR in Pot");
+        EXPECT_EQ(window.text("lblTotalBuyCap"), caption);
     }
 
     SetScreenObjects(&window, table, 4);

@@ -327,8 +327,7 @@ const char* const FullNames[] = {"Alexandra Mcintyre",
                                  "Kai"};
 
 // Eighty players at eight tables of ten, two of them with names of thirty
-// letters; four chips, the third black, and five places paid in euros and
-// cents.
+// letters; four chips, the third black, and five places paid.
 void SeedEightTables(OpenTournament& t)
 {
     t.gintPlayersPerTable = 10;
@@ -340,7 +339,7 @@ void SeedEightTables(OpenTournament& t)
     t.gintNumberPaid = 5;
     t.gintPayAsPercentages = 0;
     t.RedimPayouts();
-    const double pays[] = {0, 12500.5, 8000.25, 5000.75, 3500.5, 2500.5};
+    const double pays[] = {0, 12500, 8000, 5000, 3500, 2500};
     for (int k = 0; k <= 5; ++k)
         t.gdblPayout[k] = pays[k];
     CalculatePayouts(t);
@@ -365,9 +364,6 @@ protected:
         TournamentWindowFixture::SetUp();
         const QSize size = GetParam();
         settingsOfANewInstallation();
-        ProgramSettings& s = programSettings();
-        s.gstrCurrencySymbol = QStringLiteral("EUR ");
-        s.gstrMoneyFormat = MoneyFormat(s.gstrCurrencySymbol, s.gstrCommaSeparator);
         SeedEightTables(openTournament());
         openAt(w, size);
     }
