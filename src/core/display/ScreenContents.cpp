@@ -6,7 +6,10 @@
 #include "core/floor/TablesInPlay.h"
 #include "core/store/ChipColors.h"
 #include "core/store/MoneyFormat.h"
+#include "core/store/MoneyRules.h"
+#include "core/store/Nz.h"
 #include "core/store/OpenTournament.h"
+#include "core/store/Payouts.h"
 #include "core/store/ProgramSettings.h"
 
 #include <QDateTime>
@@ -168,11 +171,12 @@ SummaryFigures SummaryFiguresOf(const OpenTournament& t, const DisplayFormats& f
             ++s.TablesInPlay;
     }
     s.Remaining = static_cast<Integer>(t.gintPlayerCount() - NumberFinished(t));
-    for (const PlayerRecord& p : t.gtypPlayers) {
-        s.Pot += p.TotalBuyin + p.TotalRebuy + p.TotalAddon;
+    s.Pot = MoneyTakenIn(t);
+    for (const PlayerRecord& p : t.gtypPlayers)
         s.Chips += p.TotalChipValue;
-    }
-    s.AverageStack = FormatMoney(s.Remaining > 0 ? s.Chips / s.Remaining : s.Chips, f.MoneyFormat);
+    // An average of chips, not money anyone paid: whole chips, as the
+    // division leaves fractions no stack holds.
+    s.AverageStack = FormatMoney(RoundHalfEven(s.Remaining > 0 ? s.Chips / s.Remaining : s.Chips), f.MoneyFormat);
     s.PotText = FormatMoney(s.Pot, f.MoneyFormat);
     return s;
 }
@@ -277,13 +281,13 @@ QString ManagerReportText(const OpenTournament& t, const DisplayFormats& f)
     double addons = 0;
     double chips = 0;
     for (const PlayerRecord& p : t.gtypPlayers) {
-        buyins += p.TotalBuyin;
-        rebuys += p.TotalRebuy;
-        addons += p.TotalAddon;
+        buyins = MoneyPlus(buyins, p.TotalBuyin);
+        rebuys = MoneyPlus(rebuys, p.TotalRebuy);
+        addons = MoneyPlus(addons, p.TotalAddon);
         chips += p.TotalChipValue;
     }
     // The entry fee counts once for every entrant listed.
-    const double houseFees = t.gdblHouseTakeAmount * t.gintPlayerCount();
+    const double houseFees = RoundCents(t.gdblHouseTakeAmount * t.gintPlayerCount());
     const double housePayout = t.gintNumberPaid < 1 ? 0 : t.gdblCalculatedPayout.value(0);
     const QStringList lines {
         QString(),
@@ -291,7 +295,7 @@ QString ManagerReportText(const OpenTournament& t, const DisplayFormats& f)
         QStringLiteral("Tournament:  ") + t.gstrTournamentName,
         QStringLiteral("Date:  ") + dateText(t.gvarTournamentDate),
         QString(),
-        QStringLiteral("Total in Pot:  ") + money(buyins + rebuys + addons),
+        QStringLiteral("Total in Pot:  ") + money(MoneyPlus(MoneyPlus(buyins, rebuys), addons)),
         QStringLiteral("Total From Buyins:  ") + money(buyins),
         QStringLiteral("Total From Rebuys:  ") + money(rebuys),
         QStringLiteral("Total From Add-ons:  ") + money(addons),

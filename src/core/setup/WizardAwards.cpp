@@ -140,7 +140,7 @@ MoneyClaims AwardClaims(const WizardAwardList& awards, long editedRow, const Wiz
     c.PayoutKind = boxes.PayoutKind;
     if (c.PayoutKind == OpenTournament::PayFixedAmounts)
         for (qsizetype k = 1; k < boxes.Payouts.size(); ++k)
-            c.FixedPlaces += NzDouble(boxes.Payouts[k].Payout);
+            c.FixedPlaces = MoneyPlus(c.FixedPlaces, NzDouble(boxes.Payouts[k].Payout));
     return c;
 }
 
@@ -155,8 +155,8 @@ std::optional<QString> AutomaticBountyQuestion(const WizardAwardList& awards, co
 {
     MoneyClaims c = AwardClaims(awards, 0, boxes, t);
     c.Claim = MoneyClaim::AutomaticBounty;
-    c.Claimed = c.AutoBounty * c.AutoPlayers;
-    c.Others -= c.Claimed;
+    c.Claimed = RoundCents(c.AutoBounty * c.AutoPlayers);
+    c.Others = MoneyLess(c.Others, c.Claimed);
     const bool stored = !newTourney && t.gintAutoBountyType == 2;
     c.Before = stored ? t.gdblAutoBountyDollars * c.AutoPlayers : 0;
     return MoneyClaimsText(c, moneyFormat);

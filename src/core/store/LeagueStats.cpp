@@ -2,6 +2,7 @@
 
 #include "core/platform/Database.h"
 #include "core/store/MoneyFormat.h"
+#include "core/store/MoneyRules.h"
 #include "core/store/NameCompare.h"
 #include "core/store/Nz.h"
 #include "core/store/PlainNumberText.h"
@@ -37,9 +38,9 @@ void addEntry(MemberStats& m, const Recordset& entry)
     const Long finish = NzLong(entry.value(QStringLiteral("Finish")));
     m.Tourn += 1;
     m.FinishSum += finish;
-    m.BuyinSum += NzDouble(entry.value(QStringLiteral("TotalBuyin")))
-        + NzDouble(entry.value(QStringLiteral("TotalRebuy"))) + NzDouble(entry.value(QStringLiteral("TotalAddon")));
-    m.PaySum += NzDouble(entry.value(QStringLiteral("Payout")));
+    for (const char* column : {"TotalBuyin", "TotalRebuy", "TotalAddon"})
+        m.BuyinSum = MoneyPlus(m.BuyinSum, NzDouble(entry.value(QLatin1String(column))));
+    m.PaySum = MoneyPlus(m.PaySum, NzDouble(entry.value(QStringLiteral("Payout"))));
     m.PointsSum += NzDouble(entry.value(QStringLiteral("Points")));
     m.KillsSum += NzDouble(entry.value(QStringLiteral("Kills")));
     if (finish >= 1 && finish <= 10)
@@ -93,11 +94,11 @@ QStringList StatsHeaders(const QString& CurrencySymbol)
 {
     QStringList headers {QStringLiteral("Player"),
                          QStringLiteral("# Tourn."),
-                         QStringLiteral("Total Buyin ") + CurrencySymbol,
-                         QStringLiteral("Avg. Pay ") + CurrencySymbol,
-                         QStringLiteral("Total Pay ") + CurrencySymbol,
+                         QStringLiteral("Total Buyin ") + CurrencyName(CurrencySymbol),
+                         QStringLiteral("Avg. Pay ") + CurrencyName(CurrencySymbol),
+                         QStringLiteral("Total Pay ") + CurrencyName(CurrencySymbol),
                          QStringLiteral("Prof./ Loss %"),
-                         QStringLiteral("Prof./ Loss ") + CurrencySymbol,
+                         QStringLiteral("Prof./ Loss ") + CurrencyName(CurrencySymbol),
                          QStringLiteral("Avg. Finish"),
                          QStringLiteral("Points"),
                          QStringLiteral("Kills"),

@@ -1,6 +1,7 @@
 #include "core/store/MoneyClaims.h"
 
 #include "core/store/MoneyFormat.h"
+#include "core/store/MoneyRules.h"
 #include "core/store/Nz.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/Payouts.h"
@@ -8,25 +9,23 @@
 
 namespace {
 
-// Sums of money are weighed to the cent: 33.3 + 33.3 + 33.4 is 100.
-double cents(double amount) { return RoundHalfEven(amount * 100) / 100; }
-
 // Whether claims of that total leave the places short: with percentages a
 // pool of 0 (nothing left once the awards are paid) pays every place
-// nothing; otherwise more is paid out than was taken in.
+// nothing; otherwise more is paid out than was taken in. Sums of money are
+// weighed to the cent: 33.3 + 33.3 + 33.4 is 100.
 bool beyond(const MoneyClaims& c, double total)
 {
     if (c.Claim != MoneyClaim::Winnings && c.PayoutKind == OpenTournament::PayPercentages)
-        return cents(total) >= cents(c.TakenIn);
-    return cents(total) > cents(c.TakenIn);
+        return RoundCents(total) >= RoundCents(c.TakenIn);
+    return RoundCents(total) > RoundCents(c.TakenIn);
 }
 
 bool told(const MoneyClaims& c)
 {
-    const double total = c.Others + c.Claimed;
+    const double total = MoneyPlus(c.Others, c.Claimed);
     if (c.Claim == MoneyClaim::EntrantBounties)
-        return c.Claimed > 0 && cents(c.TakenIn) > 0 && !beyond(c, c.Others) && beyond(c, total);
-    return cents(c.Claimed) > cents(c.Before) && beyond(c, total);
+        return c.Claimed > 0 && RoundCents(c.TakenIn) > 0 && !beyond(c, c.Others) && beyond(c, total);
+    return RoundCents(c.Claimed) > RoundCents(c.Before) && beyond(c, total);
 }
 
 } // namespace
@@ -36,7 +35,7 @@ std::optional<QString> MoneyClaimsText(const MoneyClaims& c, const QString& mone
     if (!told(c))
         return std::nullopt;
     const auto money = [&](double amount) { return FormatMoney(amount, moneyFormat); };
-    const double total = c.Others + c.Claimed;
+    const double total = MoneyPlus(c.Others, c.Claimed);
     const bool automatic = c.AutoBounty > 0 && c.AutoPlayers > 0;
 
     QString text;
@@ -59,7 +58,7 @@ std::optional<QString> MoneyClaimsText(const MoneyClaims& c, const QString& mone
     const QString takenIn = (c.Estimated ? QStringLiteral("the money the estimates expect to be taken in (%1)")
                                          : QStringLiteral("the money taken in (%1)"))
                                 .arg(money(c.TakenIn));
-    const bool all = cents(total) <= cents(c.TakenIn);
+    const bool all = RoundCents(total) <= RoundCents(c.TakenIn);
     text += (all ? QStringLiteral(", all of ") : QStringLiteral(", more than ")) + takenIn;
     if (c.Claim == MoneyClaim::Winnings)
         text += QStringLiteral(".");
@@ -67,21 +66,23 @@ std::optional<QString> MoneyClaimsText(const MoneyClaims& c, const QString& mone
         text += QStringLiteral(": the prize pool is %1 and every place will pay %1.").arg(money(0));
     else if (c.PayoutKind == OpenTournament::PayFixedAmounts && c.FixedPlaces > 0)
         text += QStringLiteral(". The places are still paid their fixed amounts (%1), so %2 will be paid out in all.")
-                    .arg(money(c.FixedPlaces), money(total + c.FixedPlaces));
+                    .arg(money(c.FixedPlaces), money(MoneyPlus(total, c.FixedPlaces)));
     else
         text += QStringLiteral(".");
 
+    const QString bountyBox = BountyAmountCaption(MoneySymbol(moneyFormat));
     switch (c.Claim) {
     case MoneyClaim::Award:
         return text + QStringLiteral(" Keep this award?");
     case MoneyClaim::AutomaticBounty:
         return text
-            + QStringLiteral(" The automatic bounty is set on page \"6. Bounties\", in \"Bounty Amount $\". "
-                             "Keep it?");
+            + QStringLiteral(" The automatic bounty is set on page \"6. Bounties\", in \"%1\". Keep it?")
+                  .arg(bountyBox);
     case MoneyClaim::EntrantBounties:
         return text
             + QStringLiteral(" The automatic bounty is set in the tournament's settings, on page \"6. "
-                             "Bounties\" (\"Bounty Amount $\").");
+                             "Bounties\" (\"%1\").")
+                  .arg(bountyBox);
     case MoneyClaim::Winnings:
         return text + QStringLiteral(" Keep these winnings?");
     }
@@ -97,7 +98,7 @@ MoneyClaims TournamentClaims(const OpenTournament& t, MoneyClaim claim)
     c.PayoutKind = t.gintPayAsPercentages;
     if (c.PayoutKind == OpenTournament::PayFixedAmounts)
         for (long k = 1; k <= t.gintNumberPaid && k <= t.gdblPayout.upper(); ++k)
-            c.FixedPlaces += t.gdblPayout[k];
+            c.FixedPlaces = MoneyPlus(c.FixedPlaces, t.gdblPayout[k]);
     return c;
 }
 
@@ -110,7 +111,7 @@ std::optional<QString> WinningsQuestion(const OpenTournament& t, long playerInde
     c.Others = 0;
     for (long i = t.gtypPlayers.lower(); i <= t.gtypPlayers.upper(); ++i)
         if (i != playerIndex)
-            c.Others += t.gtypPlayers[i].Payout;
+            c.Others = MoneyPlus(c.Others, t.gtypPlayers[i].Payout);
     c.Claimed = NzDouble(dollars);
     c.Before = t.gtypPlayers[playerIndex].Payout;
     return MoneyClaimsText(c, moneyFormat);
@@ -120,9 +121,19 @@ std::optional<QString> EntrantBountiesMessage(const OpenTournament& t, int bount
                                               const QString& moneyFormat)
 {
     MoneyClaims c = TournamentClaims(t, MoneyClaim::EntrantBounties);
-    c.Others -= money;
+    c.Others = MoneyLess(c.Others, money);
     c.Claimed = money;
     c.AutoBounty = t.gdblAutoBountyDollars;
     c.AutoPlayers = bounties;
     return MoneyClaimsText(c, moneyFormat);
+}
+
+QString BountyAmountCaption(const QString& CurrencySymbol)
+{
+    return CaptionWithCurrency(QStringLiteral("Bounty Amount $"), CurrencySymbol);
+}
+
+QString WinningsCaption(const QString& CurrencySymbol)
+{
+    return CaptionWithCurrency(QStringLiteral("Player Winnings $"), CurrencySymbol);
 }

@@ -64,3 +64,8 @@ std::optional<QString> WinningsQuestion(const OpenTournament& t, long playerInde
 // all) are among the tournament's awards.
 std::optional<QString> EntrantBountiesMessage(const OpenTournament& t, int bounties, double money,
                                               const QString& moneyFormat);
+
+// The captions of the boxes the claims are typed in, naming the set
+// currency ("Bounty Amount $", "Bounty Amount EUR").
+QString BountyAmountCaption(const QString& CurrencySymbol);
+QString WinningsCaption(const QString& CurrencySymbol);

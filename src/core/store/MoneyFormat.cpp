@@ -1,12 +1,15 @@
 #include "core/store/MoneyFormat.h"
 
+#include "core/store/MoneyRules.h"
 #include "core/store/Nz.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace {
 const QString kGrouped = QStringLiteral("#,##0");
 const QString kPlain = QStringLiteral("##0");
+constexpr double CentsPerUnit = 100;
 } // namespace
 
 QString MoneyFormat(const QString& CurrencySymbol, const QString& CommaSeparator)
@@ -16,22 +19,50 @@ QString MoneyFormat(const QString& CurrencySymbol, const QString& CommaSeparator
     return CurrencySymbol + (grouped ? kGrouped : kPlain);
 }
 
-QString FormatMoney(double Amount, const QString& Format)
+QString MoneySymbol(const QString& Format)
 {
     QString symbol = Format;
-    bool grouped = false;
-    if (Format.endsWith(kGrouped)) {
+    if (Format.endsWith(kGrouped))
         symbol.chop(kGrouped.size());
-        grouped = true;
-    } else if (Format.endsWith(kPlain)) {
+    else if (Format.endsWith(kPlain))
         symbol.chop(kPlain.size());
-    }
+    return symbol;
+}
 
-    const double whole = std::isfinite(Amount) ? RoundHalfEven(Amount) : 0;
-    QString digits = QString::number(std::fabs(whole), 'f', 0);
+QString FormatMoney(double Amount, const QString& Format)
+{
+    const QString symbol = MoneySymbol(Format);
+    const bool grouped = Format.endsWith(kGrouped);
+
+    // Decided on the amount in cents, so that the noise of binary fractions
+    // (0.1 + 0.2) is never taken for cents.
+    const double cents = Cents(Amount);
+    const double units = std::trunc(std::fabs(cents) / CentsPerUnit);
+    const double rest = std::fabs(cents) - units * CentsPerUnit;
+    QString digits = QString::number(units, 'f', 0);
     if (grouped) {
         for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
             digits.insert(at, u',');
     }
-    return (whole < 0 ? QStringLiteral("-") : QString()) + symbol + digits;
+    if (rest != 0)
+        digits += u'.' + QString::number(rest, 'f', 0).rightJustified(2, u'0');
+    return (cents < 0 ? QStringLiteral("-") : QString()) + symbol + digits;
+}
+
+QString CurrencyName(const QString& CurrencySymbol) { return CurrencySymbol.trimmed(); }
+
+QString CaptionWithCurrency(const QString& Caption, const QString& CurrencySymbol)
+{
+    const QString dollar = QStringLiteral("$");
+    const QString name = CurrencyName(CurrencySymbol);
+    QStringList words = Caption.split(u' ');
+    for (qsizetype i = words.size() - 1; i >= 0; --i) {
+        if (words[i] != dollar)
+            continue;
+        if (name.isEmpty())
+            words.removeAt(i);
+        else
+            words[i] = name;
+    }
+    return words.join(u' ');
 }

@@ -195,14 +195,6 @@ std::optional<QString> percentagesToMend(const OpenTournament& t)
     return text;
 }
 
-// A whole amount in the money format; one with cents as the Win column shows
-// it, which the money format would round, -0.4 even to "$0".
-QString winningsText(double amount, const QString& moneyFormat)
-{
-    const double cents = RoundCents(amount);
-    return cents == RoundHalfEven(cents) ? FormatMoney(cents, moneyFormat) : AmountText(cents);
-}
-
 // Stored before the payouts were kept from going below 0, or changed outside
 // the program: told, never changed here, as the director decides what each
 // player won.
@@ -211,7 +203,7 @@ std::optional<QString> winningsToMend(const OpenTournament& t, const QString& mo
     QStringList below;
     for (const PlayerRecord& p : t.gtypPlayers)
         if (p.Payout < 0)
-            below << QStringLiteral("%1: %2").arg(p.PlayerName, winningsText(p.Payout, moneyFormat));
+            below << QStringLiteral("%1: %2").arg(p.PlayerName, FormatMoney(p.Payout, moneyFormat));
     if (below.isEmpty())
         return std::nullopt;
     return QStringLiteral("The winnings stored for these players are below 0, which winnings can never be:\n%1\n\n"

@@ -1,5 +1,7 @@
 #include "gui/display/ScreenObjectStyler.h"
 
+#include "core/store/MoneyFormat.h"
+#include "core/store/ProgramSettings.h"
 #include "gui/controls/FlexGrid.h"
 #include "gui/controls/ListFillers.h"
 #include "gui/controls/OleColor.h"
@@ -44,7 +46,7 @@ void apply(QWidget* w, const ScreenObject& e)
     case KindValueLabel:
         if (e.Kind == KindCaptionLabel) {
             if (auto* label = qobject_cast<QLabel*>(w))
-                label->setText(e.LabelText);
+                label->setText(CaptionWithCurrency(e.LabelText, programSettings().gstrCurrencySymbol));
         }
         setTextColor(w, colorOf(e.FontColor, e.DefaultFontColor));
         w->setFont(fontOf(e, w->font()));

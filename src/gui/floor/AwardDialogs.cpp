@@ -53,7 +53,7 @@ frmManualAdjust::frmManualAdjust(QWidget* parent)
     txtPoints->setObjectName(QStringLiteral("txtPoints"));
     cmdOK->setDefault(true);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Player Winnings $"), txtDollars);
+    form->addRow(WinningsCaption(programSettings().gstrCurrencySymbol), txtDollars);
     form->addRow(QStringLiteral("Player Points"), txtPoints);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -6,6 +6,7 @@
 #include "core/floor/SeatingEngine.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
+#include "core/store/MoneyClaims.h"
 #include "core/store/MoneyFormat.h"
 #include "core/store/Payouts.h"
 #include "core/store/ProgramSettings.h"
@@ -109,7 +110,8 @@ void frmAddEditTournament::buildBountiesPage()
                         {QStringLiteral("No"), QStringLiteral("Yes, prompt me for each player"),
                          QStringLiteral("Yes, assign bounty to all players")});
     g->addWidget(cmbBountyAll, 1, 0, 1, 4);
-    lblBountyAllDollars = text(formulas, QStringLiteral("Bounty Amount $"), QStringLiteral("lblBountyAllDollars"));
+    lblBountyAllDollars = text(formulas, BountyAmountCaption(programSettings().gstrCurrencySymbol),
+                               QStringLiteral("lblBountyAllDollars"));
     txtBountyAllDollars = box(formulas, QStringLiteral("txtBountyAllDollars"), 80);
     lblBountyAllPoints = text(formulas, QStringLiteral("Bounty Points"), QStringLiteral("lblBountyAllPoints"));
     txtBountyAllPoints = box(formulas, QStringLiteral("txtBountyAllPoints"), 80);

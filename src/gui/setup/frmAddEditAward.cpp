@@ -4,6 +4,7 @@
 
 #include "core/platform/Database.h"
 #include "core/platform/Prompter.h"
+#include "core/store/MoneyClaims.h"
 #include "core/store/ProgramSettings.h"
 #include "gui/controls/ListFillers.h"
 #include "gui/controls/SelectAllText.h"
@@ -48,7 +49,7 @@ frmAddEditAward::frmAddEditAward(Long LeagueID, QWidget* parent)
     auto* amounts = new QGridLayout;
     txtDollars = named(new QLineEdit(this), "txtDollars");
     txtPoints = named(new QLineEdit(this), "txtPoints");
-    amounts->addWidget(new QLabel(QStringLiteral("Player Winnings $"), this), 0, 0);
+    amounts->addWidget(new QLabel(WinningsCaption(programSettings().gstrCurrencySymbol), this), 0, 0);
     amounts->addWidget(txtDollars, 0, 1);
     amounts->addWidget(new QLabel(QStringLiteral("Player Points"), this), 1, 0);
     amounts->addWidget(txtPoints, 1, 1);

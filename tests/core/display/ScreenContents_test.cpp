@@ -10,6 +10,29 @@
 namespace {
 
 const DisplayFormats Dollars {QStringLiteral("$#,##0"), QStringLiteral("$"), 0, 0};
+const DisplayFormats Euros {QStringLiteral("EUR #,##0"), QStringLiteral("EUR "), 0, 0};
+
+// An ordinary euro price list: EUR 25 with a 2.50 entry fee, rebuys of 10.50.
+OpenTournament euroField(int players, int rebuys)
+{
+    OpenTournament t = FieldOf(players, 10);
+    t.gdblBuyin = 25;
+    t.gdblHouseTakeAmount = 2.5;
+    t.gdblBuyinChipValue = 2000;
+    t.gintAllowRebuys = 1;
+    t.gdblRebuyAmount = 10.5;
+    t.gdblRebuyChipValue = 1500;
+    for (PlayerRecord& p : t.gtypPlayers) {
+        p.TotalBuyin = 25;
+        p.TotalChipValue = 2000;
+    }
+    for (long i = 1; i <= rebuys; ++i) {
+        PlayerRecord& p = t.gtypPlayers[(i - 1) % players + 1];
+        p.TotalRebuy += 10.5;
+        p.TotalChipValue += 1500;
+    }
+    return t;
+}
 
 void setPaid(OpenTournament& t, std::initializer_list<double> amounts, Integer mode = 1)
 {
@@ -68,6 +91,8 @@ TEST(ScreenContents, TopPayoutsDropTheSymbolTogetherFromAHundredThousand)
         {{0, 100000, 5000, 100, 50, 25, 200000}, 1, {"100,000", "5,000", "100", "50", "25"}},
         {{0, 100000, 5000}, 2, {"Prize 1", "Prize 2", "$0", "$0", "$0"}},
         {{0}, 1, {"$0", "$0", "$0", "$0", "$0"}},
+        {{0, 130.5, 42.7, 25}, 1, {"$130.50", "$42.70", "$25", "$0", "$0"}},
+        {{0, 100000.5, 42.7}, 1, {"100,000.50", "42.70", "$0", "$0", "$0"}},
     };
     for (const Case& c : cases) {
         OpenTournament t;
@@ -116,6 +141,8 @@ TEST(ScreenContents, PayoutsGridPairsPlacesAndShowsAmountsEvenInPrizeMode)
     cents.gdblPayout[3] = 20;
     CalculatePayouts(cents);
     EXPECT_EQ(gridRows(PayoutsGrid(cents, Dollars)).value(1), QStringLiteral("1|$42.7|2|$25"));
+    const auto top = TopPayoutTexts(cents, Dollars);
+    EXPECT_EQ(QStringList(top.begin(), top.begin() + 3), (QStringList {"$42.70", "$25", "$17"}));
     cents.gdblCalculatedPayout[3] = 908.3000000000002;
     EXPECT_EQ(gridRows(PayoutsGrid(cents, Dollars)).value(2), QStringLiteral("3|$908.3||"));
 }
@@ -223,6 +250,14 @@ TEST(ScreenContents, SummariesCountPlayersTablesPotAndStack)
     s = SummaryOf(t, Dollars);
     EXPECT_EQ(s.AveStack, "$7,500"); // nobody left: the whole chip count
     EXPECT_EQ(s.NumPlayers, "0 Plyrs on 0 Tbls");
+
+    // 34 euro entrants and 15 rebuys: the pot to the cent, the average stack
+    // in whole chips.
+    const OpenTournament euros = euroField(34, 15);
+    EXPECT_EQ(SummaryOf(euros, Euros).TotalBuy, "EUR 1,007.50");
+    const Summary2Texts style2 = Summary2Of(euros, Euros, QString());
+    EXPECT_EQ(style2.Items[4], "EUR 1,007.50");
+    EXPECT_EQ(style2.Items[3], "EUR 2,662"); // 90,500 chips among 34
 
     const OpenTournament empty;
     EXPECT_EQ(SummaryOf(empty, Dollars).AveStack, "$0");
@@ -370,6 +405,17 @@ TEST(ScreenContents, BuyinAndManagerReportTextsExactly)
     EXPECT_EQ(lines[12], "House Payout from Pot:  $0");
     t.gvarTournamentDate = QVariant();
     EXPECT_EQ(ManagerReportText(t, Dollars).split(QStringLiteral("\r\n"))[3], "Date:  ");
+
+    // Prices and sums with cents show to the cent.
+    OpenTournament euros = euroField(5, 1);
+    EXPECT_EQ(BuyinOf(euros, Euros).Buyin, "EUR 25 + EUR 2.50 Entry Fee\n for EUR 2,000 in Chips");
+    EXPECT_TRUE(BuyinOf(euros, Euros).Rebuy.startsWith("EUR 10.50 for EUR 1,500 in Chips\n"));
+    setPaid(euros, {0, 135.5});
+    const QStringList report = ManagerReportText(euros, Euros).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(report.mid(5, 4),
+              (QStringList {"Total in Pot:  EUR 135.50", "Total From Buyins:  EUR 125", "Total From Rebuys:  EUR 10.50",
+                            "Total From Add-ons:  EUR 0"}));
+    EXPECT_EQ(report[11], "Total House Fees:  EUR 12.50");
 }
 
 TEST(ScreenContents, BlindsLineShowsTheCurrentLevel)

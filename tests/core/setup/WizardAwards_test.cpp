@@ -37,11 +37,11 @@ WizardAwardList listOf(std::initializer_list<const char*> payouts)
 }
 
 // Eleven players entered who have paid $70 each: $770.
-OpenTournament entered()
+OpenTournament entered(int players = 11, double buyin = 70)
 {
     OpenTournament t;
-    for (int i = 0; i < 11; ++i)
-        t.gtypPlayers.append().TotalBuyin = 70;
+    for (int i = 0; i < players; ++i)
+        t.gtypPlayers.append().TotalBuyin = buyin;
     return t;
 }
 
@@ -117,6 +117,9 @@ TEST(WizardAwards, TheAwardQuestionWeighsEveryAwardAgainstTheMoneyTakenIn)
         {"an edit that lowers", listOf({"500"}), 1, expected(), {}, "450", {}},
         {"fewer came than expected", listOf({}), 0, moreExpected, entered(), "800",
          "The awards and bounties come to $800, more than the money taken in ($770)" + PoolGone + " Keep this award?"},
+        {"weighed and told to the cent", listOf({"40.5"}), 0, expected(), entered(7, 12.1), "44.21",
+         "The awards and bounties come to $84.71, more than the money taken in ($84.70)" + PoolGone
+             + " Keep this award?"},
         {"entrants' bounties are awards already", listOf({}), 0, bountyForAll("60"), entered(), "700", {}},
         {"fixed places are still paid",
          listOf({}),

@@ -41,7 +41,7 @@ TEST_F(LeagueStatsTest, TotalsOverTheChosenTournamentsOfTheLeague)
     enter(t1, ann, {1, 20, 10, 5, 1500.5, 7.5, 2});
     enter(t2, ann, {11, 20, QStringLiteral("n/a"), QVariant(), 0, 0.1, QStringLiteral("x")});
     enter(t3, ann, {2, 999, 0, 0, 999, 99, 9}); // not chosen
-    enter(t1, cy, {0, 20, 0, 0, 0, 0.2, 0});
+    enter(t1, cy, {0, 25, 10.5, 0, 0, 0.2, 0});
     enter(t1, zed, {2, 8, 0, 0, 10.75, 0, 1});
     enter(t1, gone, {3, 20, 0, 0, 40, 0, 0}); // has left the league
     enter(foreign, ann, {1, 999, 0, 0, 999, 99, 9});
@@ -54,15 +54,16 @@ TEST_F(LeagueStatsTest, TotalsOverTheChosenTournamentsOfTheLeague)
 
     using L = QStringList;
     // Ann: finish 11 counts as an entry and in the average, in no place.
-    EXPECT_EQ(rowOf(stats, "Ann"), (L {"Ann", "2", "55", "750", "1,500", "2628.2", "1445.50", "6.00", "7.6", "2",
-                                       "1",   "0", "0",  "0",   "0",     "0",      "0",       "0",    "0",   "0"}));
-    // Buy-ins without payout; finish 0 counts in the average.
-    EXPECT_EQ(rowOf(stats, "Cy"), (L {"Cy", "1", "20", "0", "0", "-100.0", "-20.00", ".00", "0.2", "0",
-                                      "0",  "0", "0",  "0", "0", "0",      "0",      "0",   "0",   "0"}));
+    EXPECT_EQ(rowOf(stats, "Ann"),
+              (L {"Ann", "2", "55", "750.25", "1,500.50", "2628.2", "1445.50", "6.00", "7.6", "2",
+                  "1",   "0", "0",  "0",      "0",        "0",      "0",       "0",    "0",   "0"}));
+    // Buy-ins without payout, the money to the cent beside the loss; finish
+    // 0 counts in the average.
+    EXPECT_EQ(rowOf(stats, "Cy"), (L {"Cy", "1", "35.50", "0", "0", "-100.0", "-35.50", ".00", "0.2", "0",
+                                      "0",  "0", "0",     "0", "0", "0",      "0",      "0",   "0",   "0"}));
     EXPECT_EQ(rowOf(stats, "Dee"), (L {"Dee", "0", "0", "0", "0", "0.0", "0.00", ".00", "0", "0",
                                        "0",   "0", "0", "0", "0", "0",   "0",    "0",   "0", "0"}));
-    // Halves round to even: 10.75 - 8 = 2.75 stays, 10.75 rounds to 11.
-    EXPECT_EQ(rowOf(stats, "zed").mid(1, 9), (L {"1", "8", "11", "11", "34.4", "2.75", "2.00", "0", "1"}));
+    EXPECT_EQ(rowOf(stats, "zed").mid(1, 9), (L {"1", "8", "10.75", "10.75", "34.4", "2.75", "2.00", "0", "1"}));
 
     // Nothing chosen: every member with zeros; no members: no rows.
     EXPECT_EQ(rowOf(LeagueStats(db, league, {}), "Ann"), rowOf(stats, "Dee").replaceInStrings("Dee", "Ann"));
@@ -75,6 +76,8 @@ TEST(LeagueStats, HeadersKeepTheirBlanksAndTheCurrencySymbol)
     EXPECT_EQ(headers.mid(0, 10),
               (QStringList {"Player", "# Tourn.", "Total Buyin \u20ac", "Avg. Pay \u20ac", "Total Pay \u20ac",
                             "Prof./ Loss %", "Prof./ Loss \u20ac", "Avg. Finish", "Points", "Kills"}));
+    EXPECT_EQ(StatsHeaders(QStringLiteral("EUR ")).mid(2, 5),
+              (QStringList {"Total Buyin EUR", "Avg. Pay EUR", "Total Pay EUR", "Prof./ Loss %", "Prof./ Loss EUR"}));
     EXPECT_EQ(
         headers.mid(10),
         (QStringList {"# 1st", "# 2nd", "# 3rd", "# 4th", "# 5th", "# 6th", "# 7th", "# 8th", "# 9th", "# 10th"}));

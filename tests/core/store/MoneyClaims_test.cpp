@@ -55,6 +55,9 @@ TEST(MoneyClaims, EntrantBountiesThatLeaveThePlacesNothingAreTold)
                              "come to $120, more than the money taken in ($100): the prize pool is $0 and every place "
                              "will pay $0. The automatic bounty is set in the tournament's settings, on page \"6. "
                              "Bounties\" (\"Bounty Amount $\")."));
+    EXPECT_TRUE(EntrantBountiesMessage(t, 2, 120, QStringLiteral("EUR #,##0"))
+                    .value_or(QString())
+                    .endsWith(QStringLiteral("(\"Bounty Amount EUR\").")));
     addBounty(t, 60);
     EXPECT_FALSE(EntrantBountiesMessage(t, 1, 60, Dollars)) << "the pool was gone before the third";
 

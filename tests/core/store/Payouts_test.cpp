@@ -230,9 +230,8 @@ TEST(PayoutsToMend, NamesEveryPlayerWithWinningsBelowZeroAsStored)
         r.PlayerName = QString::fromLatin1(p.name);
         r.Payout = p.payout;
     }
-    // The money format would show -0.4 as "$0".
     EXPECT_EQ(PayoutsToMend(t, QStringLiteral("$#,##0")).value_or(QString()).section(u'\n', 1, 2),
-              QStringLiteral("Bob Smith: -$1,180\nDi: -0.4"));
+              QStringLiteral("Bob Smith: -$1,180\nDi: -$0.40"));
     t.gtypPlayers[2].Payout = 0;
     t.gtypPlayers[4].Payout = 0;
     EXPECT_EQ(PayoutsToMend(t, QStringLiteral("$#,##0")), std::nullopt);

@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <stdexcept>
 
@@ -75,6 +76,12 @@ TEST_F(ScreenContentsWindowTest, ScreenObjectsStyleTheirScreensControlsLaterEntr
     EXPECT_TRUE(cap->font().italic());
     EXPECT_EQ(cap->font().pointSize(), 33);
     EXPECT_EQ(textColor("lblLevel"), QColor(0x80, 0xFF, 0x80));
+
+    for (const auto& [symbol, caption] : {std::pair {"$", "Total $ in Pot"}, {"EUR ", "Total EUR in Pot"}}) {
+        const QScopedValueRollback set(programSettings().gstrCurrencySymbol, QString::fromUtf8(symbol));
+        SetScreenObjects(&window, table, 1);
+        EXPECT_EQ(window.text("lblTotalBuyCap"), caption);
+    }
 
     SetScreenObjects(&window, table, 4);
     EXPECT_EQ(cap->text(), "Time Remaining");

@@ -35,7 +35,8 @@ const char* const Names[] = {
 
 // A running tournament as a room sees it late in the evening: eighty
 // entrants, ten out, seventy seated at twelve tables of six, chips up to
-// $10,000, ten paid places, bounties, kills and chip counts.
+// 10,000, ten paid places, bounties, kills and chip counts; prices, the pot
+// and the places with cents, the widest money texts.
 void SeedLongNames(OpenTournament& t)
 {
     t.gstrTournamentName = QStringLiteral("Tuesday Night Championship of the Riverside League");
@@ -49,10 +50,19 @@ void SeedLongNames(OpenTournament& t)
     t.gintNumberPaid = 10;
     t.gintPayAsPercentages = 0;
     t.RedimPayouts();
-    const double pays[] = {0, 12500, 8000, 5000, 3500, 2500, 1800, 1200, 900, 700, 500};
+    const double pays[] = {0, 12500.5, 8000.25, 5000.75, 3500.5, 2500.5, 1800, 1200, 900, 700, 500};
     for (int k = 0; k <= 10; ++k)
         t.gdblPayout[k] = pays[k];
     CalculatePayouts(t);
+    t.gdblBuyin = 125.5;
+    t.gdblHouseTakeAmount = 12.5;
+    t.gdblBuyinChipValue = 10000;
+    t.gintAllowRebuys = 1;
+    t.gdblRebuyAmount = 110.5;
+    t.gdblRebuyChipValue = 10000;
+    t.gintAllowAddons = 1;
+    t.gdblAddonAmount = 100.25;
+    t.gdblAddonChipValue = 15000;
 
     constexpr int Entrants = 80;
     constexpr int Out = 10;
@@ -63,8 +73,8 @@ void SeedLongNames(OpenTournament& t)
         if (i > int(std::size(Names)))
             p.PlayerName += QStringLiteral(" %1").arg(i);
         p.PlayerID = 1000 + i;
-        p.TotalBuyin = 100;
-        p.TotalRebuy = (i % 3) * 100;
+        p.TotalBuyin = 125.5;
+        p.TotalRebuy = (i % 3) * 110.5;
         p.TotalChipValue = 10000;
         p.ChipCount = Single(1234567 - i * 9000);
         if (i <= Out) {
@@ -133,8 +143,12 @@ protected:
         const QSize size = std::get<0>(GetParam());
         settingsOfANewInstallation();
         programSettings().gintDisplayPointsInGrid = 1;
-        if (std::get<2>(GetParam()))
+        if (std::get<2>(GetParam())) {
+            ProgramSettings& s = programSettings();
+            s.gstrCurrencySymbol = QStringLiteral("EUR ");
+            s.gstrMoneyFormat = MoneyFormat(s.gstrCurrencySymbol, s.gstrCommaSeparator);
             SeedLongNames(openTournament());
+        }
         openAt(w, size);
     }
 };

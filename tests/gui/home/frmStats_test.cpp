@@ -93,14 +93,14 @@ TEST_F(frmStatsTest, OpensOnEveryTournamentOfTheLeagueSortedByTotalPayDescending
     EXPECT_EQ(g.ColWidth(0), 1200);
     EXPECT_EQ(g.ColWidth(9), 550);
     EXPECT_EQ(g.ColAlignment(5), 7);
-    EXPECT_EQ(column(g, 4), QStringLiteral("Cy:1,500 Al:107 bo:0"));
+    EXPECT_EQ(column(g, 4), QStringLiteral("Cy:1,500 Al:107.25 bo:0"));
     EXPECT_EQ(column(g, 1), QStringLiteral("Cy:1 Al:2 bo:1"));
 
     // Ticks change nothing until Refresh, which sorts the other way round.
     w.lstTournaments->item(0)->setCheckState(Qt::Unchecked);
     QTest::mouseClick(w.cmdUncheckAll, Qt::LeftButton);
     EXPECT_EQ(w.lstTournaments->item(1)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(column(g, 4), QStringLiteral("Cy:1,500 Al:107 bo:0"));
+    EXPECT_EQ(column(g, 4), QStringLiteral("Cy:1,500 Al:107.25 bo:0"));
     QTest::mouseClick(w.cmdCheckAll, Qt::LeftButton);
     w.lstTournaments->item(0)->setCheckState(Qt::Unchecked);
     QTest::mouseClick(w.cmdRefresh, Qt::LeftButton);
@@ -148,8 +148,8 @@ TEST_F(frmStatsTest, HeaderClicksSortOnTheNumbersAndTheExportHoldsTheTextsShown)
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(lines[0].startsWith("\"Player\",\"# Tourn.\",\"Total Buyin $\","));
-    EXPECT_TRUE(
-        lines[1].startsWith("\"Al\",\"2\",\"40\",\"54\",\"107\",\"168.1\",\"67.25\",\"1.00\",\"0\",\"0\",\"2\","));
+    EXPECT_TRUE(lines[1].startsWith(
+        "\"Al\",\"2\",\"40\",\"53.62\",\"107.25\",\"168.1\",\"67.25\",\"1.00\",\"0\",\"0\",\"2\","));
     EXPECT_TRUE(lines[3].startsWith("\"Cy\",\"1\",\"20\",\"1,500\",\"1,500\",\"7400.0\",\"1480.00\",\"3.00\","));
 }
 
