@@ -334,3 +334,13 @@ TEST(UpgradePrograms, ZrvAnswersItsVersionWithoutADisplayAndTouchesNoData)
     // The answer the upgrade takes for a whole ZRV.
     EXPECT_EQ(AnswerProblem(QStringLiteral(ZRV_PROGRAM), AnswerTimeLimit), QString());
 }
+
+TEST(UpgradePrograms, UpgradeHelpPrintsItsUseWithoutADisplay)
+{
+    const QTemporaryDir home;
+    const ProgramRun run
+        = RunWithoutADisplay(QStringLiteral(ZRV_UPGRADE_PROGRAM), {QStringLiteral("--help")}, home.path());
+
+    EXPECT_TRUE(run.endedWell);
+    EXPECT_TRUE(run.printed.startsWith(QStringLiteral("Usage: ZRVUpgrade\n"))) << run.printed.toStdString();
+}
