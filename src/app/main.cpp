@@ -1,4 +1,5 @@
 #include "core/platform/AppPaths.h"
+#include "core/platform/VersionAnswer.h"
 #include "gui/home/ProgramStart.h"
 #include "gui/platform/DesktopLinkOpener.h"
 #include "gui/platform/MessagePrompter.h"
@@ -6,9 +7,17 @@
 
 #include <QApplication>
 #include <QLockFile>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    // Before any application object: the upgrade program asks with no
+    // display, and the answer must leave the data folder untouched.
+    if (argc == 2 && std::strcmp(argv[1], VersionOption()) == 0) {
+        std::puts(qPrintable(VersionAnswer(QStringLiteral(ZRV_VERSION))));
+        return 0;
+    }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(MainProgramName());
     QCoreApplication::setApplicationVersion(QStringLiteral(ZRV_VERSION));

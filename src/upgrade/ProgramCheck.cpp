@@ -1,5 +1,11 @@
 #include "upgrade/ProgramCheck.h"
 
+#include "core/platform/VersionAnswer.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 namespace {
@@ -90,4 +96,50 @@ bool RunsHere(const QByteArray& header, qint64 fileSize, const QByteArray& refer
     // any, come last in the file, so a download cut short loses them first.
     return t.segments > 0 && within(t.segmentsAt, t.segmentSize, t.segments, size)
         && (t.sectionsAt == 0 || within(t.sectionsAt, t.sectionSize, t.sections, size));
+}
+
+QString AnswerProblem(const QString& program, std::chrono::milliseconds limit)
+{
+    const QTemporaryDir home;
+    if (!home.isValid())
+        return QStringLiteral("it could not be tried: %1").arg(home.errorString());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")})
+        environment.remove(name);
+    for (const QString& name :
+         {QStringLiteral("HOME"), QStringLiteral("XDG_DATA_HOME"), QStringLiteral("XDG_CONFIG_HOME"),
+          QStringLiteral("XDG_CACHE_HOME"), QStringLiteral("XDG_STATE_HOME")})
+        environment.insert(name, home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home.path());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    const QDeadlineTimer deadline(limit);
+    process.start(program, {QString::fromLatin1(VersionOption())});
+    if (!process.waitForStarted(int(deadline.remainingTime())) && process.error() == QProcess::FailedToStart)
+        return QStringLiteral("it could not be started (%1)").arg(process.errorString());
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(int(deadline.remainingTime()))) {
+        process.kill();
+        process.waitForFinished(-1);
+        return QStringLiteral("it did not answer within %1 seconds and was stopped")
+            .arg(QString::number(double(limit.count()) / 1000.0));
+    }
+    if (process.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("it crashed when asked its version");
+    if (process.exitCode() != 0)
+        return QStringLiteral("it ended with exit code %1 when asked its version").arg(process.exitCode());
+    const QString answer = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    static const QRegularExpression version(
+        QStringLiteral("^%1\\d+(\\.\\d+)*$").arg(QRegularExpression::escape(VersionAnswer({}))));
+    if (version.match(answer).hasMatch())
+        return {};
+    if (answer.isEmpty())
+        return QStringLiteral("it gave no version when asked");
+    constexpr int shown = 60;
+    const QString firstLine = answer.section(u'\n', 0, 0);
+    return QStringLiteral("it answered \"%1\" when asked its version")
+        .arg(firstLine.size() > shown ? firstLine.left(shown) + QStringLiteral("...") : firstLine);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
+#include <chrono>
 
 // As many first bytes of a file as RunsHere reads.
 inline constexpr qint64 ProgramHeaderBytes = 64;
@@ -13,3 +15,16 @@ inline constexpr qint64 ProgramHeaderBytes = 64;
 // error page saved in its place, a program for another kind of computer, an
 // object file or a download cut short is not.
 bool RunsHere(const QByteArray& header, qint64 fileSize, const QByteArray& reference);
+
+// Long enough for ZRV to load its libraries from a slow disk on a busy
+// computer; a program that takes longer is taken for one that hangs.
+inline constexpr std::chrono::milliseconds AnswerTimeLimit {10000};
+
+// Why the executable file `program` is no whole ZRV, found by starting it once
+// to ask its version: "it crashed when asked its version" and the like, or ""
+// when it answered as ZRV does. The header says too little: a download whose
+// tail never arrived, a program for another system's libraries or a library
+// all pass it. Whatever the file is, it runs with no display, in an empty
+// home and working folder of its own, so that it can show nothing and touch
+// no data; one that has not ended within `limit` is killed.
+QString AnswerProblem(const QString& program, std::chrono::milliseconds limit);

@@ -18,7 +18,9 @@ const QString kBackup = QStringLiteral(".prev");
 const QString kPartial = QStringLiteral(".tmp");
 const QString kNew = QStringLiteral(".new");
 
-QString failure(const QString& what)
+// Only for a refusal a running ZRV can cause: ZRV holds its lock while it
+// runs, and its program file can be copied and replaced meanwhile.
+QString whileRunning(const QString& what)
 {
     return what + QStringLiteral("\n\nPlease make sure you do not have %1 running.").arg(ProgramTitle());
 }
@@ -55,23 +57,44 @@ QString backUp(FileOperations& files, const QString& file)
     return problem;
 }
 
-// The new program is made whole and executable beside the old one, which the
-// final rename replaces: there is always a whole program under its name.
-QString putInPlace(FileOperations& files, const UpgradePaths& paths, QFileDevice::Permissions permissions)
+// The new program is made whole and executable beside the old one, where it
+// is tried and which the final rename replaces: there is always a whole
+// program under its name, and the bytes put in place are the bytes tried.
+QString stage(FileOperations& files, const UpgradePaths& paths, QFileDevice::Permissions permissions)
 {
     const QString next = paths.program + kNew;
     QString problem = copyProblem(files, paths.newProgram, next);
     if (problem.isEmpty())
         problem = failedTo(QStringLiteral("Could not set the permissions of %1").arg(next),
                            files.setPermissions(next, permissions));
-    if (problem.isEmpty())
-        problem = renameProblem(files, next, paths.program);
     return problem;
 }
 
-bool runsHere(FileOperations& files, const QString& path, const QByteArray& reference)
+// Why the installed program is no backup (a clause to follow its name), or
+// "" when it starts and answers as ZRV. The header is read first: what it
+// refuses is never run.
+QString installedProblem(FileOperations& files, const QString& program, const QByteArray& reference,
+                         std::chrono::milliseconds answerLimit)
 {
-    return RunsHere(files.head(path, ProgramHeaderBytes), files.size(path), reference);
+    if (!RunsHere(files.head(program, ProgramHeaderBytes), files.size(program), reference))
+        return QStringLiteral("was not a program for this computer");
+    if (const QString problem = AnswerProblem(program, answerLimit); !problem.isEmpty())
+        return QStringLiteral("did not work on this computer: ") + problem;
+    return {};
+}
+
+// Removes what an upgrade that stopped half-way made; what could not be
+// removed is added to the problem.
+QString clearedUp(FileOperations& files, const UpgradePaths& paths, QString problem)
+{
+    for (const QString& leftover :
+         {paths.program + kBackup + kPartial, paths.database + kBackup + kPartial, paths.program + kNew}) {
+        if (files.isFile(leftover)) {
+            if (const QString left = removeProblem(files, leftover); !left.isEmpty())
+                problem += u'\n' + left;
+        }
+    }
+    return problem;
 }
 
 QString checkProblem(const UpgradePaths& paths, FileOperations& files)
@@ -105,7 +128,7 @@ UpgradePaths UpgradePathsFor(const QString& program, const QString& toolFolder, 
             data.filePath(RunningLockFileName()), QCoreApplication::applicationFilePath()};
 }
 
-UpgradeResult RunUpgrade(const UpgradePaths& paths, FileOperations& files)
+UpgradeResult RunUpgrade(const UpgradePaths& paths, FileOperations& files, std::chrono::milliseconds answerLimit)
 {
     if (!files.isFile(paths.program))
         return {false,
@@ -113,45 +136,46 @@ UpgradeResult RunUpgrade(const UpgradePaths& paths, FileOperations& files)
                                "Please enter a valid location.")
                     .arg(ProgramTitle())};
     if (const QString problem = checkProblem(paths, files); !problem.isEmpty())
-        return {false, failure(problem)};
+        return {false, problem};
     const QByteArray here = files.head(paths.self, ProgramHeaderBytes);
-    if (!runsHere(files, paths.self, here))
+    if (!RunsHere(here, files.size(paths.self), here))
         return {false, QStringLiteral("The new program cannot be checked: %1 cannot be read.").arg(paths.self)};
-    if (!runsHere(files, paths.newProgram, here))
-        return {false,
-                QStringLiteral("The new program %1 is not a program for this computer; it may be a download that "
-                               "went wrong. Nothing was changed.")
-                    .arg(paths.newProgram)};
+    const QString notAProgram = QStringLiteral("The new program %1 %2; it may be a download that went wrong. "
+                                               "Nothing was changed.");
+    if (!RunsHere(files.head(paths.newProgram, ProgramHeaderBytes), files.size(paths.newProgram), here))
+        return {false, notAProgram.arg(paths.newProgram, QStringLiteral("is not a program for this computer"))};
     QLockFile lock(paths.lock);
-    if (const QString problem = RunningLockProblem(TakeRunningLock(lock), paths.lock); !problem.isEmpty())
-        return {false, failure(problem)};
+    if (const RunningLockAttempt attempt = TakeRunningLock(lock); attempt.error != QLockFile::NoError) {
+        const QString problem = RunningLockProblem(attempt, paths.lock);
+        return {false, attempt.error == QLockFile::LockFailedError ? whileRunning(problem) : problem};
+    }
 
     // A program left broken (by a download that went wrong) is no backup: the
     // one kept before stays, and the new program takes the permissions of one
     // that runs.
-    const bool keepProgram = runsHere(files, paths.program, here);
-    const QFileDevice::Permissions permissions = files.permissions(keepProgram ? paths.program : paths.self);
-    QString problem = keepProgram ? backUp(files, paths.program) : QString();
+    const QString notKept = installedProblem(files, paths.program, here, answerLimit);
+    const bool keepProgram = notKept.isEmpty();
+    QString problem = stage(files, paths, files.permissions(keepProgram ? paths.program : paths.self));
+    if (problem.isEmpty()) {
+        if (const QString answer = AnswerProblem(paths.program + kNew, answerLimit); !answer.isEmpty())
+            return {false,
+                    clearedUp(files, paths,
+                              notAProgram.arg(paths.newProgram,
+                                              QStringLiteral("does not work on this computer: ") + answer))};
+    }
+    if (problem.isEmpty() && keepProgram)
+        problem = backUp(files, paths.program);
     if (problem.isEmpty())
         problem = backUp(files, paths.database);
     if (problem.isEmpty())
-        problem = putInPlace(files, paths, permissions);
-    if (!problem.isEmpty()) {
-        for (const QString& leftover :
-             {paths.program + kBackup + kPartial, paths.database + kBackup + kPartial, paths.program + kNew}) {
-            if (files.isFile(leftover)) {
-                if (const QString left = removeProblem(files, leftover); !left.isEmpty())
-                    problem += u'\n' + left;
-            }
-        }
-        return {false, failure(problem)};
-    }
+        problem = renameProblem(files, paths.program + kNew, paths.program);
+    if (!problem.isEmpty())
+        return {false, clearedUp(files, paths, problem)};
 
     QStringList said {QStringLiteral("Upgrade complete.")};
     if (!keepProgram) {
         const QString backup = paths.program + kBackup;
-        said << QStringLiteral("The program replaced was not a program for this computer, so it was not kept as %1.")
-                    .arg(backup)
+        said << QStringLiteral("The program replaced %1, so it was not kept as %2.").arg(notKept, backup)
                 + (files.isFile(backup) ? QStringLiteral(" %1 is the program kept before it.").arg(backup) : QString());
     }
     if (const QString left = removeProblem(files, paths.newProgram); !left.isEmpty())

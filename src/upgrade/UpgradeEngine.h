@@ -1,6 +1,9 @@
 #pragma once
 
+#include "upgrade/ProgramCheck.h"
+
 #include <QString>
+#include <chrono>
 
 class FileOperations;
 
@@ -24,12 +27,14 @@ struct UpgradeResult {
     QString message; // what to tell the user either way
 };
 
-// Checks everything first and touches nothing until every check passed (the
+// Checks everything first and replaces nothing until every check passed: the
 // new program must be one this computer runs, as the upgrade program itself
-// is); then keeps "<name>.prev" backups of the program and the database and
-// puts the new program in place of the old in one step. An installed program
-// that is no program for this computer is not kept: its backup stays as it
-// was. Whatever fails, the installed program stays as it was and no half-made
-// file is left behind. Holds ZRV's lock throughout, so ZRV cannot start
-// meanwhile and a running ZRV stops it.
-UpgradeResult RunUpgrade(const UpgradePaths& paths, FileOperations& files);
+// is, and must answer as ZRV when started once to ask its version (within
+// answerLimit). Then keeps "<name>.prev" backups of the program and the
+// database and puts the new program in place of the old in one step. An
+// installed program that does not pass the same checks is not kept: its
+// backup stays as it was. Whatever fails, the installed program stays as it
+// was and no half-made file is left behind. Holds ZRV's lock throughout, so
+// ZRV cannot start meanwhile and a running ZRV stops it.
+UpgradeResult RunUpgrade(const UpgradePaths& paths, FileOperations& files,
+                         std::chrono::milliseconds answerLimit = AnswerTimeLimit);

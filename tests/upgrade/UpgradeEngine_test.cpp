@@ -1,5 +1,7 @@
 #include "UpgradeTestFolder.h"
 
+#include <QLibraryInfo>
+#include <QProcess>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -27,13 +29,13 @@ TEST(UpgradeEngine, EachFailedCheckTouchesNothing)
     const Case cases[] = {
         {notFound, [](auto& f, auto&) { f.paths.program += u'*'; }},
         {notFound, [](auto& f, auto&) { f.paths.program = f.file(QStringLiteral("tool")); }},
-        {"The new program tool/upgrademe.bin was not found." + kHint,
+        {"The new program tool/upgrademe.bin was not found.",
          [](auto& f, auto&) { QFile::remove(f.paths.newProgram); }},
-        {"The new program tool/upgrademe.bin is empty." + kHint,
+        {"The new program tool/upgrademe.bin is empty.",
          [](auto& f, auto&) { UpgradeFolder::write(f.paths.newProgram, {}); }},
-        {"The new program tool/upgrademe.bin cannot be read." + kHint,
+        {"The new program tool/upgrademe.bin cannot be read.",
          [](auto& f, auto& files) { files.unreadable.insert(f.paths.newProgram); }},
-        {"The database data/zr.mdb was not found." + kHint, [](auto& f, auto&) { QFile::remove(f.paths.database); }},
+        {"The database data/zr.mdb was not found.", [](auto& f, auto&) { QFile::remove(f.paths.database); }},
         // A program for another kind of computer, an object file, a download
         // cut short.
         {kNoProgram, [](auto& f, auto&) { UpgradeFolder::write(f.paths.newProgram, Program("arm", 18, 2)); }},
@@ -41,8 +43,8 @@ TEST(UpgradeEngine, EachFailedCheckTouchesNothing)
         {kNoProgram,
          [](auto& f, auto&) { UpgradeFolder::write(f.paths.newProgram, UpgradeFolder::NewProgram().left(100)); }},
         {"Zorvane is running: it holds data/zrv.lock." + kHint, [](auto& f, auto&) { f.holdLock(); }},
-        // Not a running ZRV: the system's own reason.
-        {"Could not create the lock data/gone/zrv.lock: No such file or directory." + kHint,
+        // Not a running ZRV: the system's own reason, and no word of one.
+        {"Could not create the lock data/gone/zrv.lock: No such file or directory.",
          [](auto& f, auto&) { f.paths.lock = f.file(QStringLiteral("data/gone/zrv.lock")); }},
     };
     for (const Case& c : cases) {
@@ -75,11 +77,11 @@ TEST(UpgradeEngine, PutsTheNewProgramInPlaceAndASecondUpgradeReplacesBothBackups
     EXPECT_EQ(QFile::permissions(p.program + prev), UpgradeFolder::kExecutable);
     EXPECT_EQ(UpgradeFolder::read(p.database + prev), "database");
 
-    UpgradeFolder::write(p.newProgram, Program("newer program"));
+    UpgradeFolder::write(p.newProgram, AnsweringProgram("newer program"));
     UpgradeFolder::write(p.database, "database, upgraded by the new program");
     EXPECT_TRUE(RunUpgrade(p, disk).complete);
 
-    EXPECT_EQ(UpgradeFolder::read(p.program), Program("newer program"));
+    EXPECT_EQ(UpgradeFolder::read(p.program), AnsweringProgram("newer program"));
     EXPECT_EQ(UpgradeFolder::read(p.program + prev), UpgradeFolder::NewProgram());
     EXPECT_EQ(UpgradeFolder::read(p.database + prev), "database, upgraded by the new program");
     // upgrademe.bin, the half-made files and the lock are gone.
@@ -119,6 +121,95 @@ TEST(UpgradeEngine, ADownloadThatWentWrongIsRefusedEveryTimeAndABrokenProgramIsN
     EXPECT_EQ(UpgradeFolder::read(p.program + ".prev"), UpgradeFolder::OldProgram());
 }
 
+namespace {
+
+// A file whose header says "program" but which does not work as ZRV, the
+// reason the upgrade gives for it (the start of it, where the system words
+// it), and how long it may take to answer.
+struct BrokenProgram {
+    const char* what;
+    std::function<QByteArray()> bytes;
+    QString reason;
+    std::chrono::milliseconds limit = AnswerTimeLimit;
+};
+
+const BrokenProgram kBrokenPrograms[] = {
+    // What a download stopped half-way leaves when the tool reserved the
+    // whole file first: every byte after the first page is still 0.
+    {"zero-filled",
+     [] {
+         const QByteArray whole = UpgradeFolder::NewProgram();
+         return whole.left(4096) + QByteArray(whole.size() - 4096, '\0');
+     },
+     "it crashed when asked its version"},
+    {"built for another Linux", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_OTHERLINUX)); },
+     "it could not be started (execve: No such file or directory)"},
+    {"a shared library",
+     [] { return FileBytes(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")); },
+     "it crashed when asked its version"},
+    {"another program", [] { return FileBytes(QStringLiteral("/bin/true")); }, "it answered \"true "},
+    {"one that prints nothing", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_SILENT)); },
+     "it gave no version when asked"},
+    // Short, for the test's sake: what a program that hangs is told apart by.
+    {"one that hangs", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_HANGS)); },
+     "it did not answer within 0.5 seconds and was stopped", std::chrono::milliseconds(500)},
+};
+
+bool Answers(const QString& program) { return AnswerProblem(program, AnswerTimeLimit).isEmpty(); }
+
+} // namespace
+
+TEST(UpgradeEngine, ADownloadThatDoesNotAnswerAsZrvIsRefusedEveryTimeAndNothingChanges)
+{
+    const QString head = QStringLiteral("The new program tool/upgrademe.bin does not work on this computer: ");
+    const QString tail = QStringLiteral("; it may be a download that went wrong. Nothing was changed.");
+    for (const BrokenProgram& broken : kBrokenPrograms) {
+        SCOPED_TRACE(broken.what);
+        UpgradeFolder folder;
+        const UpgradePaths& p = folder.paths;
+        DiskFileOperations disk;
+        UpgradeFolder::write(p.program + ".prev", UpgradeFolder::OldProgram());
+        QFile::setPermissions(p.program + ".prev", UpgradeFolder::kExecutable);
+        UpgradeFolder::write(p.newProgram, broken.bytes());
+        const auto before = folder.snapshot();
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            const UpgradeResult result = RunUpgrade(p, disk, broken.limit);
+            const QString message = folder.relative(result.message);
+            EXPECT_FALSE(result.complete);
+            EXPECT_TRUE(message.startsWith(head + broken.reason) && message.endsWith(tail)) << message.toStdString();
+            EXPECT_TRUE(folder.snapshot() == before) << attempt;
+            EXPECT_TRUE(Answers(p.program));
+            EXPECT_TRUE(Answers(p.program + ".prev"));
+        }
+    }
+}
+
+TEST(UpgradeEngine, AnInstalledProgramThatDoesNotAnswerAsZrvIsNoBackup)
+{
+    for (const BrokenProgram& broken : kBrokenPrograms) {
+        SCOPED_TRACE(broken.what);
+        UpgradeFolder folder;
+        const UpgradePaths& p = folder.paths;
+        DiskFileOperations disk;
+        UpgradeFolder::write(p.program, broken.bytes());
+        UpgradeFolder::write(p.program + ".prev", UpgradeFolder::OldProgram());
+        QFile::setPermissions(p.program + ".prev", UpgradeFolder::kExecutable);
+
+        const UpgradeResult result = RunUpgrade(p, disk, broken.limit);
+
+        const QString message = folder.relative(result.message);
+        EXPECT_TRUE(result.complete);
+        EXPECT_TRUE(message.startsWith("Upgrade complete.\n\nThe program replaced did not work on this computer: "
+                                       + broken.reason)
+                    && message.endsWith(", so it was not kept as tool/ZRV.prev. tool/ZRV.prev is the program kept "
+                                        "before it."))
+            << message.toStdString();
+        EXPECT_EQ(UpgradeFolder::read(p.program), UpgradeFolder::NewProgram());
+        EXPECT_EQ(UpgradeFolder::read(p.program + ".prev"), UpgradeFolder::OldProgram());
+        EXPECT_TRUE(Answers(p.program));
+    }
+}
+
 TEST(UpgradeEngine, AFailedActionLeavesTheProgramAsItWasAndNoHalfMadeFiles)
 {
     struct Case {
@@ -126,19 +217,23 @@ TEST(UpgradeEngine, AFailedActionLeavesTheProgramAsItWasAndNoHalfMadeFiles)
         QString message; // without the temporary folder's path
         bool complete;
         int leftovers;
+        QString reason = FailingFiles().reason;
     };
     const QString fire = QStringLiteral(": Disk on fire.");
     const Case cases[] = {
-        {{1}, "Could not copy tool/ZRV to tool/ZRV.prev.tmp" + fire + kHint, false, 0},
-        {{2}, "Could not rename tool/ZRV.prev.tmp to tool/ZRV.prev" + fire + kHint, false, 0},
-        {{3}, "Could not copy data/zr.mdb to data/zr.mdb.prev.tmp" + fire + kHint, false, 0},
-        {{4}, "Could not rename data/zr.mdb.prev.tmp to data/zr.mdb.prev" + fire + kHint, false, 0},
-        {{5}, "Could not copy tool/upgrademe.bin to tool/ZRV.new" + fire + kHint, false, 0},
-        {{6}, "Could not set the permissions of tool/ZRV.new" + fire + kHint, false, 0},
-        {{7}, "Could not rename tool/ZRV.new to tool/ZRV" + fire + kHint, false, 0},
+        {{1}, "Could not copy tool/upgrademe.bin to tool/ZRV.new" + fire, false, 0},
+        {{2}, "Could not set the permissions of tool/ZRV.new" + fire, false, 0},
+        {{3}, "Could not copy tool/ZRV to tool/ZRV.prev.tmp" + fire, false, 0},
+        {{4}, "Could not rename tool/ZRV.prev.tmp to tool/ZRV.prev" + fire, false, 0},
+        {{5}, "Could not copy data/zr.mdb to data/zr.mdb.prev.tmp" + fire, false, 0},
+        {{6}, "Could not rename data/zr.mdb.prev.tmp to data/zr.mdb.prev" + fire, false, 0},
+        {{7}, "Could not rename tool/ZRV.new to tool/ZRV" + fire, false, 0},
+        // A folder ZRV may not write in: no word of a running ZRV, which
+        // would not stop a copy.
+        {{1}, "Could not copy tool/upgrademe.bin to tool/ZRV.new: Permission denied.", false, 0, "Permission denied"},
         // The clearing up fails too: said, and the program is still whole.
-        {{6, 7},
-         "Could not set the permissions of tool/ZRV.new" + fire + "\nCould not remove tool/ZRV.new" + fire + kHint,
+        {{2, 3},
+         "Could not set the permissions of tool/ZRV.new" + fire + "\nCould not remove tool/ZRV.new" + fire,
          false,
          1},
         // Only upgrademe.bin stays behind: the upgrade is complete.
@@ -149,6 +244,7 @@ TEST(UpgradeEngine, AFailedActionLeavesTheProgramAsItWasAndNoHalfMadeFiles)
         UpgradeFolder folder;
         FailingFiles files;
         files.failing = c.failing;
+        files.reason = c.reason;
         const auto before = folder.snapshot();
 
         const UpgradeResult result = RunUpgrade(folder.paths, files);
@@ -190,8 +286,61 @@ TEST(UpgradeEngine, AWriteCutShortGivesTheSystemsReason)
     EXPECT_FALSE(result.complete);
     EXPECT_EQ(folder.relative(result.message),
               "Could not copy data/zr.mdb to data/zr.mdb.prev.tmp: " + QString::fromLocal8Bit(std::strerror(EFBIG))
-                  + '.' + kHint);
+                  + '.');
     const auto after = folder.snapshot();
     EXPECT_EQ(after.value(QStringLiteral("tool/ZRV")), before.value(QStringLiteral("tool/ZRV")));
     EXPECT_FALSE(after.contains(QStringLiteral("data/zr.mdb.prev.tmp")));
+}
+
+namespace {
+
+// Runs a built program with no display, in an empty home of its own: what
+// it prints, and whether it ended well in time.
+struct ProgramRun {
+    QString printed;
+    bool endedWell = false;
+};
+
+ProgramRun RunWithoutADisplay(const QString& program, const QStringList& arguments, const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        environment.insert(QString::fromLatin1(name), home);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home);
+    process.start(program, arguments);
+    const bool ended = process.waitForFinished(60000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(-1);
+    }
+    return {QString::fromLocal8Bit(process.readAllStandardOutput()),
+            ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0};
+}
+
+} // namespace
+
+TEST(UpgradePrograms, ZrvAnswersItsVersionWithoutADisplayAndTouchesNoData)
+{
+    const QTemporaryDir home;
+    const ProgramRun run = RunWithoutADisplay(QStringLiteral(ZRV_PROGRAM), {QStringLiteral("--version")}, home.path());
+
+    EXPECT_TRUE(run.endedWell);
+    EXPECT_EQ(run.printed, QStringLiteral("ZRV " ZRV_BUILT_VERSION "\n"));
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    // The answer the upgrade takes for a whole ZRV.
+    EXPECT_EQ(AnswerProblem(QStringLiteral(ZRV_PROGRAM), AnswerTimeLimit), QString());
+}
+
+TEST(UpgradePrograms, UpgradeHelpPrintsItsUseWithoutADisplay)
+{
+    const QTemporaryDir home;
+    const ProgramRun run
+        = RunWithoutADisplay(QStringLiteral(ZRV_UPGRADE_PROGRAM), {QStringLiteral("--help")}, home.path());
+
+    EXPECT_TRUE(run.endedWell);
+    EXPECT_TRUE(run.printed.startsWith(QStringLiteral("Usage: ZRVUpgrade\n"))) << run.printed.toStdString();
 }

@@ -46,12 +46,23 @@ inline QByteArray Program(const QByteArray& body, int field = 0, quint16 value =
     return header + QByteArray(entrySize, '\0') + body;
 }
 
+// The bytes of a file, or "<missing>".
+inline QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A program that answers as ZRV does when asked its version, told apart from
+// others by `label` after its end, where nothing reads it.
+inline QByteArray AnsweringProgram(const QByteArray& label) { return FileBytes(QStringLiteral(ZRV_DOUBLE)) + label; }
+
 // An installed ZRV with a newer one beside it as upgrademe.bin (shipped
 // without the execute bits), and ZRV's data folder with zr.mdb.
 struct UpgradeFolder {
     static constexpr QFileDevice::Permissions kExecutable {0x7755}; // rwxr-xr-x, and the same for the user
-    static QByteArray OldProgram() { return Program("old program"); }
-    static QByteArray NewProgram() { return Program("new program"); }
+    static QByteArray OldProgram() { return AnsweringProgram("old program"); }
+    static QByteArray NewProgram() { return AnsweringProgram("new program"); }
 
     UpgradeFolder()
     {
@@ -73,11 +84,7 @@ struct UpgradeFolder {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
-    static QByteArray read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    static QByteArray read(const QString& path) { return FileBytes(path); }
 
     // Every file with its bytes and permissions, by its path under the root.
     QMap<QString, QByteArray> snapshot() const
@@ -106,8 +113,8 @@ struct UpgradeFolder {
 };
 
 // The real files, except that the actions (copy, rename, remove, setting
-// permissions) numbered in `failing` fail and the files in `unreadable`
-// cannot be read.
+// permissions) numbered in `failing` fail, with `reason`, and the files in
+// `unreadable` cannot be read.
 class FailingFiles : public DiskFileOperations {
 public:
     std::set<int> failing; // 1 for the first action
@@ -120,19 +127,19 @@ public:
     }
     QString copy(const QString& from, const QString& to) override
     {
-        return fails() ? kReason : DiskFileOperations::copy(from, to);
+        return fails() ? reason : DiskFileOperations::copy(from, to);
     }
     QString rename(const QString& from, const QString& to) override
     {
-        return fails() ? kReason : DiskFileOperations::rename(from, to);
+        return fails() ? reason : DiskFileOperations::rename(from, to);
     }
-    QString remove(const QString& path) override { return fails() ? kReason : DiskFileOperations::remove(path); }
+    QString remove(const QString& path) override { return fails() ? reason : DiskFileOperations::remove(path); }
     QString setPermissions(const QString& path, QFileDevice::Permissions permissions) override
     {
-        return fails() ? kReason : DiskFileOperations::setPermissions(path, permissions);
+        return fails() ? reason : DiskFileOperations::setPermissions(path, permissions);
     }
 
-    inline static const QString kReason = QStringLiteral("Disk on fire");
+    QString reason = QStringLiteral("Disk on fire");
 
 private:
     bool fails() { return failing.count(++actions) > 0; }
