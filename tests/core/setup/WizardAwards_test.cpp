@@ -165,8 +165,16 @@ TEST(WizardAwards, FinishAsksAboutAnAutomaticBountyThatLeavesThePlacesNothing)
         + QStringLiteral(" The automatic bounty is set on page \"6. Bounties\", in \"Bounty Amount $\". Keep it?");
     EXPECT_EQ(AutomaticBountyQuestion(listOf({}), m, stored, true, Dollars), question) << "a new tournament";
     EXPECT_FALSE(AutomaticBountyQuestion(listOf({}), m, stored, false, Dollars)) << "as stored";
-    stored.gdblAutoBountyDollars = 5;
-    EXPECT_EQ(AutomaticBountyQuestion(listOf({}), m, stored, false, Dollars), question) << "raised";
+    // Raised from $10 the bounty alone is within the $500, but not for each
+    // of the 10 players.
+    for (const double before : {5.0, 10.0, 59.99}) {
+        stored.gdblAutoBountyDollars = before;
+        EXPECT_EQ(AutomaticBountyQuestion(listOf({}), m, stored, false, Dollars), question) << "raised from " << before;
+    }
+    stored.gintAutoBountyType = 1;
+    stored.gdblAutoBountyDollars = 60;
+    EXPECT_EQ(AutomaticBountyQuestion(listOf({}), m, stored, false, Dollars), question) << "stored player by player";
+    stored.gintAutoBountyType = 2;
     m.BountyAllDollars = QStringLiteral("5");
     EXPECT_FALSE(AutomaticBountyQuestion(listOf({"400"}), m, stored, true, Dollars)) << "$450 of $500";
     m.BountyAllChoice = 1;

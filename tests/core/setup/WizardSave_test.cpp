@@ -317,6 +317,8 @@ TEST(WizardSave, TooLargeValuesAreRefusedByTheirBox)
         {text("txtBuyinChipValue", "16777217"), 1, "txtBuyinChipValue", "Buyin chip value is too large."},
         {text("txtBuyinChipValue", "20000000"), -1, "", ""},
         {text("txtBuyinChipValue", "9999999"), -1, "", ""},
+        // Kept as 123,456,792.
+        {text("txtBuyinChipValue", "123456790"), 1, "txtBuyinChipValue", "Buyin chip value is too large."},
         {text("txtRebuyChipValue", "1e39"), 1, "txtRebuyChipValue",
          "Rebuy chip value, even if not used, is too large."},
         {text("txtAddonChipValue", "1e39"), 1, "txtAddonChipValue",
@@ -337,6 +339,7 @@ TEST(WizardSave, TooLargeValuesAreRefusedByTheirBox)
         {level(2, "16777217"), 3, "gridLevels", "Big Blind is too large.", 2, 3},
         {level(2, "10000000"), -1, "", ""},
         {level(2, "9999999"), -1, "", ""},
+        {level(1, "16777215.5"), 3, "gridLevels", "Small Blind is too large.", 2, 2}, // kept as 16,777,216
         {level(4, "99999999999"), 3, "gridLevels", "Big Raise is too large.", 2, 5},
         {level(6, "40000"), 3, "gridLevels", "Break Time (Min.) is too large.", 2, 7},
         {payout(0, 2, "1000000000", "0"), 4, "grid", "Payout is too large.", 3, 1},
