@@ -31,7 +31,7 @@ protected:
         if (watched == mButton) {
             switch (event->type()) {
             case QEvent::FocusIn:
-                mFrame->setBorderColor(mButton->palette().color(QPalette::ButtonText));
+                mFrame->setBorderColor(mButton->palette().color(QPalette::Highlight));
                 mFrame->setGeometry(mButton->rect());
                 mFrame->show();
                 mFrame->raise();
