@@ -1,9 +1,12 @@
 #include "core/display/PlayersGrid.h"
 
+#include "core/floor/PlayerLookup.h"
 #include "core/floor/TableLabels.h"
 #include "core/store/MoneyRules.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/PlainNumberText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -52,8 +55,7 @@ PlayersGridContents PlayersGridOf(const OpenTournament& t, const PlayersGridOpti
     PlayersGridContents out {PlayersGridHeader(o.PlayerDisplay, count), {}};
     for (Integer i = 1; i <= count; ++i) {
         const PlayerRecord& p = t.gtypPlayers[i];
-        const long row = onePerRow(o.PlayerDisplay) ? i : (i + 1) / 2;
-        const long col = onePerRow(o.PlayerDisplay) || i % 2 == 1 ? 0 : PlayersRightGroup;
+        const auto [row, col] = PlayerPlaceInGrid(i, o.PlayerDisplay);
         QString win = AmountText(p.Payout);
         if (o.PointsInGrid && p.Points > 0)
             win += u'\\' + PlainNumberText(p.Points);
@@ -80,6 +82,30 @@ Integer PlayerIndexAtCell(long Row, long Col, Long PlayerDisplay, Integer Player
         index = Col < PlayersGapColumn ? 2 * Row - 1 : 2 * Row;
     }
     return index > PlayerCount ? 0 : Integer(index);
+}
+
+PlayersGridPlace PlayerPlaceInGrid(Integer index, Long PlayerDisplay)
+{
+    if (onePerRow(PlayerDisplay))
+        return {index, 0};
+    return {(index + 1) / 2, index % 2 == 1 ? 0 : PlayersRightGroup};
+}
+
+std::pair<long, long> PlayersGroupColumns(long Col, long Cols)
+{
+    constexpr long GroupColumns = 5;
+    if (Col == PlayersGapColumn)
+        return {Col, Col};
+    const long first = Col < PlayersGapColumn ? 0 : PlayersRightGroup;
+    return {first, std::min(first + GroupColumns, Cols) - 1};
+}
+
+Integer PlayerToFollow(const OpenTournament& t, Long PlayerID, Integer Before)
+{
+    const Integer now = PlayerIndexByID(t, PlayerID);
+    if (now > 0 && t.gtypPlayers[now].Finish == 0)
+        return now;
+    return Integer(std::clamp<long>(Before, 0, t.gintPlayerCount()));
 }
 
 QString GetValue(int intVar) { return intVar == 0 ? QString() : QString::number(intVar); }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <utility>
 
 class OpenTournament;
 
@@ -36,6 +37,24 @@ PlayersGridContents PlayersGridOf(const OpenTournament& t, const PlayersGridOpti
 // The player (from 1) in a cell, 0 for the header, the gap and cells past the
 // last player.
 Integer PlayerIndexAtCell(long Row, long Col, Long PlayerDisplay, Integer PlayerCount);
+
+// Where a player (from 1) stands: his row and the first column of his group.
+struct PlayersGridPlace {
+    long Row = 0;
+    long Col = 0;
+};
+PlayersGridPlace PlayerPlaceInGrid(Integer index, Long PlayerDisplay);
+
+// The first and last columns of the player's group that holds a column of a
+// grid of Cols columns; the gap column alone for the gap.
+std::pair<long, long> PlayersGroupColumns(long Col, long Cols);
+
+// The player the grid's cursor stands on after an operation on the player
+// with this id, who stood at index Before: his index now while he still
+// plays, wherever a reload put him; once he is out, and so gone down among
+// the finished, the index he left, which the next player now holds (the
+// last player when none follows). 0 when there is no player.
+Integer PlayerToFollow(const OpenTournament& t, Long PlayerID, Integer Before);
 
 // "" for 0, else the number.
 QString GetValue(int intVar);

@@ -231,8 +231,14 @@ public:
     bool AllowBigSelection() const { return mAllowBigSelection; }
     void setAllowBigSelection(bool New_AllowBigSelection) { mAllowBigSelection = New_AllowBigSelection; }
     // 0 none, 1 light, 2 heavy: the frame of the current cell while focused.
+    // The heavy frame is drawn thick enough to be seen from across a room.
     long FocusRect() const { return mFocusRect; }
     void setFocusRect(long New_FocusRect);
+    // The columns (first, last) of the current row that the focus frame goes
+    // round, given the current column: a row that holds several records side
+    // by side frames the current record whole. Unset, the current cell alone.
+    using FocusSpan = std::function<std::pair<long, long>(long Col)>;
+    void setFocusSpan(FocusSpan span);
     // The current cell painted as selected, as a box shows the text that
     // typing will replace; moving to another cell ends it.
     bool CurrentMarked() const { return mCurrentMarked; }
@@ -295,6 +301,10 @@ private:
     QTableView* viewOf(long row, long col) const;
     QList<QTableView*> views() const;
     void paintCell(QPainter* painter, const QRect& rect, int row, int col) const;
+    // The part of the focus frame that lies in a cell of the current row.
+    void paintFocusFrame(QPainter* painter, const QRect& rect, long col, const QColor& colour) const;
+    static constexpr int HeavyFocusPixels = 4;
+    void updateFocusFrame();
     bool wrapsRow(long row) const;
     QString fitText(const QString& text, const QFont& font, int width, long row) const;
 
@@ -414,6 +424,7 @@ private:
     long mSelectionMode = 0;
     bool mAllowBigSelection = true;
     long mFocusRect = 1;
+    FocusSpan mFocusSpan;
     bool mCurrentMarked = false;
     long mAllowUserResizing = 0;
 };

@@ -381,13 +381,31 @@ void FlexGrid::paintCell(QPainter* painter, const QRect& rect, int row, int col)
             painter->fillRect(rect.left(), rect.top(), 1, rect.height(), nearSide);
         }
     }
-    if (current && mFocusRect != 0 && hasFocus()) {
-        QPen pen(textColour, mFocusRect == 2 ? 2 : 1, mFocusRect == 2 ? Qt::SolidLine : Qt::DotLine);
-        painter->setPen(pen);
+    if (row == mRow && mFocusRect != 0 && hasFocus())
+        paintFocusFrame(painter, rect, col, textColour);
+    painter->restore();
+}
+
+void FlexGrid::paintFocusFrame(QPainter* painter, const QRect& rect, long col, const QColor& colour) const
+{
+    const auto [first, last] = mFocusSpan ? mFocusSpan(mCol) : std::pair {mCol, mCol};
+    if (col < first || col > last)
+        return;
+    if (mFocusRect != 2) {
+        painter->setPen(QPen(colour, 1, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(rect.adjusted(1, 1, -2, -2));
+        return;
     }
-    painter->restore();
+    // Bands along the frame's edges in this cell: top and bottom in every
+    // cell of the span, the sides in its first and last.
+    const int width = std::max(HeavyFocusPixels, rect.height() / 10);
+    painter->fillRect(rect.left(), rect.top(), rect.width(), width, colour);
+    painter->fillRect(rect.left(), rect.bottom() - width + 1, rect.width(), width, colour);
+    if (col == first)
+        painter->fillRect(rect.left(), rect.top(), width, rect.height(), colour);
+    if (col == last)
+        painter->fillRect(rect.right() - width + 1, rect.top(), width, rect.height(), colour);
 }
 
 bool FlexGrid::wrapsRow(long row) const { return mWordwrap || (mFixedRowsWordwrap && row < mFixedRows); }
@@ -489,6 +507,12 @@ void FlexGrid::setSelectionMode(long v)
 void FlexGrid::setFocusRect(long v)
 {
     mFocusRect = v;
+    updateAllViews();
+}
+
+void FlexGrid::setFocusSpan(FocusSpan span)
+{
+    mFocusSpan = std::move(span);
     updateAllViews();
 }
 

@@ -206,13 +206,19 @@ void FlexGrid::clickCell(long row, long col, bool extend)
 void FlexGrid::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (mRow < Rows() && mCol < Cols())
-        updateCell(mRow, mCol);
+    updateFocusFrame();
 }
 
 void FlexGrid::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    if (mRow < Rows() && mCol < Cols())
+    updateFocusFrame();
+}
+
+void FlexGrid::updateFocusFrame()
+{
+    if (mFocusSpan)
+        updateAllViews();
+    else if (mRow < Rows() && mCol < Cols())
         updateCell(mRow, mCol);
 }

@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
-// A hollow rectangle one pixel wide drawn along the widget's edge; it lets
-// every mouse click through to what lies below.
+// A hollow rectangle drawn along the widget's edge, one pixel wide unless
+// told otherwise; it lets every mouse click through to what lies below.
 class RectangleShape : public QWidget {
     Q_OBJECT
 public:
@@ -12,10 +12,13 @@ public:
 
     QColor borderColor() const { return mBorderColor; }
     void setBorderColor(const QColor& color);
+    int borderWidth() const { return mBorderWidth; }
+    void setBorderWidth(int pixels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor mBorderColor = Qt::black;
+    int mBorderWidth = 1;
 };

@@ -19,6 +19,8 @@ const QString KeyDisplayType = QStringLiteral("DisplayType");
 constexpr int CaptionLeftTwips = 15;
 constexpr int DefaultWidthTwips = 1215;
 constexpr int DefaultHeightTwips = 375;
+// The focus border is read from across the room, not only at the desk.
+constexpr int FocusBorderTwips = 60;
 
 ClickableLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap)
 {
@@ -45,6 +47,7 @@ ctlButton::ctlButton(QWidget* parent)
     lbl->setAlignment(Qt::AlignCenter);
     lbl->setTextFormat(Qt::RichText);
     shpBorder->setObjectName(QStringLiteral("shpBorder"));
+    shpBorder->setBorderWidth(TwipsToPixels(FocusBorderTwips));
     shpBorder->hide();
 
     connect(lbl, &ClickableLabel::clicked, this, [this] {

@@ -9,7 +9,7 @@
 class ClickableLabel;
 class RectangleShape;
 
-// The flat push button: a caption on a coloured background, a thin border
+// The flat push button: a caption on a coloured background, a thick border
 // while it has the focus, and instead of the caption one of two clock
 // pictures. Click is its one event.
 //

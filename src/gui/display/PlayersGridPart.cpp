@@ -22,7 +22,6 @@ namespace {
 
 constexpr OleColor SelectedCellColor = 0x800000u; // dark blue
 constexpr OleColor White = 0xFFFFFFu;
-constexpr long GroupColumns = 5;
 
 PlayersGridOptions gridOptions()
 {
@@ -50,6 +49,11 @@ PlayersGridPart::PlayersGridPart(PlayersGridWindow window, QObject* parent)
     connect(tmrHideButtons, &QTimer::timeout, this, &PlayersGridPart::tmrHideButtons_Timer);
     connect(tmrScroll, &QTimer::timeout, this, &PlayersGridPart::tmrScroll_Timer);
     w.display.grid->installEventFilter(this);
+    // The row the keys act on is framed whole, thick enough to be read from
+    // the director's place across the room.
+    FlexGrid* g = w.display.grid;
+    g->setFocusRect(2);
+    g->setFocusSpan([g](long col) { return PlayersGroupColumns(col, g->Cols()); });
 }
 
 std::function<void()> PlayersGridPart::UseExportLayout()
@@ -156,14 +160,11 @@ void PlayersGridPart::SetGridSelected(long intCol, long intRow, bool bSelected)
     FlexGrid* g = w.display.grid;
     if (intRow <= 0 || intRow >= g->Rows() || intCol < 0)
         return;
-    long first = -1;
-    if (intCol < PlayersGapColumn)
-        first = 0;
-    else if (intCol > PlayersGapColumn && intCol < g->Cols())
-        first = PlayersRightGroup;
-    if (first >= 0)
-        for (long c = first; c < first + GroupColumns && c < g->Cols(); ++c)
+    if (intCol != PlayersGapColumn && intCol < g->Cols()) {
+        const auto [first, last] = PlayersGroupColumns(intCol, g->Cols());
+        for (long c = first; c <= last; ++c)
             SetGridBackColor(intRow, c, bSelected);
+    }
     mintSelectedCol = intCol;
     mintSelectedRow = intRow;
 }
@@ -173,6 +174,12 @@ void PlayersGridPart::HideSelected()
     if (!w.frames.frameButtons->isVisible())
         return;
     SetAutoScroll();
+    // The keys go back to the grid the buttons belong to, not on to the
+    // command row beyond them: also when a dialog over the window holds the
+    // keyboard now and gives it back when it closes.
+    const QWidget* focus = w.window.focusWidget();
+    if (focus && w.frames.frameButtons->isAncestorOf(focus) && w.display.grid->isVisible())
+        w.display.grid->setFocus(Qt::OtherFocusReason);
     w.frames.frameButtons->hide();
     tmrHideButtons->stop();
     SetGridSelected(mintSelectedCol, mintSelectedRow, false);
@@ -261,6 +268,37 @@ void PlayersGridPart::ShowButtons(bool)
     tmrScroll->stop();
     f.frameButtons->show();
     f.frameButtons->raise();
+}
+
+void PlayersGridPart::ActOnSelected(const std::function<void()>& operation)
+{
+    const Integer index = FindPlayerIndex();
+    const Long id = index > 0 ? openTournament().gtypPlayers[index].PlayerID : 0;
+    operation();
+    HideSelected();
+    if (index > 0)
+        FocusPlayer(PlayerToFollow(openTournament(), id, index));
+}
+
+void PlayersGridPart::FocusPlayer(Integer index)
+{
+    FlexGrid* g = w.display.grid;
+    if (index < 1 || !g->isVisible())
+        return;
+    const PlayersGridPlace place = PlayerPlaceInGrid(index, programSettings().glngPlayerDisplay);
+    if (place.Row >= g->Rows())
+        return;
+    // The same column of the player's group as before.
+    const long col = g->Col();
+    const long inGroup = col == PlayersGapColumn ? 0 : col - PlayersGroupColumns(col, g->Cols()).first;
+    {
+        QScopedValueRollback<bool> moving(w.mbSettingGridSelection, true);
+        g->setRow(place.Row);
+        g->setCol(std::min(place.Col + inGroup, g->Cols() - 1));
+        if (!g->RowIsVisible(place.Row))
+            g->setTopRow(place.Row);
+    }
+    g->setFocus(Qt::OtherFocusReason);
 }
 
 bool PlayersGridPart::PressDefaultButton()

@@ -127,21 +127,21 @@ void FloorCommands::wireButtons()
     connect(f.cmdOK, &QPushButton::clicked, f.frameReminder, &QWidget::hide);
     connect(f.cmdManageTables, &QPushButton::clicked, this, &FloorCommands::cmdManageTables_Click);
     connect(f.cmdHideTutorial, &QPushButton::clicked, this, &FloorCommands::cmdHideTutorial_Click);
-    connect(f.cmdBuyin, &QPushButton::clicked, this, [this] {
-        w.ResetDisplayTimer();
-        w.entries->BuyinOrRebuy(false);
-        w.HideSelected();
-    });
-    connect(f.cmdAddon, &QPushButton::clicked, this, [this] {
-        w.ResetDisplayTimer();
-        w.entries->AddonPlayer(false);
-        w.HideSelected();
-    });
-    connect(f.cmdEliminate, &QPushButton::clicked, this, [this] {
-        w.ResetDisplayTimer();
-        w.entries->EliminatePlayer(false);
-        w.HideSelected();
-    });
+    // Each acts on the selected player, then hands the keys back to the
+    // grid at his row.
+    const struct {
+        QPushButton* button;
+        void (EntryCommands::*command)(bool);
+    } acting[] = {
+        {f.cmdBuyin, &EntryCommands::BuyinOrRebuy},
+        {f.cmdAddon, &EntryCommands::AddonPlayer},
+        {f.cmdEliminate, &EntryCommands::EliminatePlayer},
+    };
+    for (const auto& a : acting)
+        connect(a.button, &QPushButton::clicked, this, [this, command = a.command] {
+            w.ResetDisplayTimer();
+            w.players->ActOnSelected([this, command] { (w.entries->*command)(false); });
+        });
 
     MainToolbar* t = w.picToolbar;
     auto runs = [this](QToolButton* b, const char* name) {
@@ -230,6 +230,10 @@ void FloorCommands::cmdFind_Click()
         g->setCol(found->Col);
     }
     grid_SelChange();
+    // The keys go on from the player found: Enter for his default button,
+    // Tab to his buttons.
+    if (g->isVisible())
+        g->setFocus(Qt::OtherFocusReason);
 }
 
 void FloorCommands::mnAssignChipCount_Click()

@@ -4,6 +4,7 @@
 
 #include "core/platform/Twips.h"
 #include "core/store/ScreenCatalogue.h"
+#include "gui/controls/FocusMark.h"
 #include "gui/controls/ctlButton.h"
 
 #include <QCheckBox>
@@ -37,7 +38,9 @@ ctlButton* commandButton(QWidget* parent, const char* name, const QString& capti
 
 QPushButton* push(QWidget* parent, const char* name, const QString& caption)
 {
-    return named(new QPushButton(caption, parent), name);
+    auto* b = named(new QPushButton(caption, parent), name);
+    MarkFocus(b);
+    return b;
 }
 
 QFrame* panel(QWidget* parent, const char* name)

@@ -69,6 +69,29 @@ TEST(PlayersGrid, PlayerOfACell)
         EXPECT_EQ(PlayerIndexAtCell(c.row, c.col, c.display, 3), c.expected) << c.row << "," << c.col;
 }
 
+TEST(PlayersGrid, TheCursorFollowsAPlayerStillInAndStaysOnTheRowOneWhoWentOutLeft)
+{
+    // P1..P4 reloaded as P2, P4, P1, P3: the reload moved each of them.
+    OpenTournament t = FieldOf(4, 10);
+    std::swap(t.gtypPlayers[1], t.gtypPlayers[3]); // P3 P2 P1 P4
+    std::swap(t.gtypPlayers[1], t.gtypPlayers[2]); // P2 P3 P1 P4
+    std::swap(t.gtypPlayers[2], t.gtypPlayers[4]); // P2 P4 P1 P3
+    t.gtypPlayers[4].Finish = 4; // P3 went out
+    t.gtypPlayers[2].Finish = 3; // so did P4
+    const struct {
+        Long id;
+        Integer before, expected;
+    } cases[] = {
+        {1, 1, 3}, // still in: followed to where the reload put him
+        {3, 1, 1}, // out: the row he left, the next player's now
+        {4, 4, 4},  {4, 9, 4}, // past the last entrant: the last
+        {99, 2, 2}, // no longer entered
+        {1, 0, 3},  {0, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayerToFollow(t, c.id, c.before), c.expected) << c.id << " from " << c.before;
+}
+
 TEST(PlayersGrid, AutoScrollHoldsThenScrollsThenWraps)
 {
     // Ticks after an action: four holds, then a move every tick.

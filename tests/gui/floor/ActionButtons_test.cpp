@@ -1,11 +1,13 @@
 #include "MainWindowFixture.h"
 
 #include "gui/controls/FlexGrid.h"
+#include "gui/controls/ctlButton.h"
 #include "gui/display/PlayersGridPart.h"
 #include "gui/floor/SeatingCommands.h"
 #include "gui/shared/frmExport.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -204,4 +206,69 @@ TEST_F(ActionButtonsTest, TabGoesFromTheGridToTheRowsButtonsThenAlongTheCommandR
     expected << QStringList {"btnClock",    "btnAdd",    "btnTables", "btnView",
                              "btnSettings", "btnExport", "btnHelp",   "btnClose"};
     EXPECT_EQ(visited, expected);
+}
+
+namespace {
+
+// What the room sees of the focus on a control's rectangle r: along each
+// edge a solid band four pixels deep, of which at most the outermost line
+// (a button's own outline) is there while the control has no focus.
+void ExpectFocusBand(const QImage& focused, const QImage& unfocused, const QRect& r, const std::string& what)
+{
+    const QPoint centre = r.center();
+    const struct {
+        const char* edge;
+        QPoint at, inwards;
+    } edges[] = {
+        {"top", {centre.x(), r.top()}, {0, 1}},
+        {"bottom", {centre.x(), r.bottom()}, {0, -1}},
+        {"left", {r.left(), centre.y()}, {1, 0}},
+        {"right", {r.right(), centre.y()}, {-1, 0}},
+    };
+    for (const auto& e : edges) {
+        const QRgb band = focused.pixel(e.at);
+        for (int depth = 0; depth < 4; ++depth) {
+            const QPoint p = e.at + depth * e.inwards;
+            EXPECT_EQ(focused.pixel(p), band) << what << ' ' << e.edge << " at depth " << depth;
+            if (depth > 0) {
+                EXPECT_NE(focused.pixel(p), unfocused.pixel(p)) << what << ' ' << e.edge << " at depth " << depth;
+            }
+        }
+    }
+}
+
+} // namespace
+
+// The grid's row, a player button, a command of the row: the one that has
+// the focus is framed thickly enough to be read from across the room.
+TEST_F(ActionButtonsTest, TheControlWithTheFocusIsFramedThickly)
+{
+    openTournament().gdblBuyin = 25;
+    showActive();
+    w->resize(1024, 768);
+    w->RefreshScreens(true);
+    clickCell(1, 7); // Bob, the right group of row 1: the buttons show
+    ASSERT_TRUE(buttons()->isVisible());
+    const FloorFrames& f = parts(w).frames;
+    const auto onWindow
+        = [this](const QWidget* c, const QRect& r) { return QRect(c->mapTo(w.data(), r.topLeft()), r.size()); };
+    const QRect bob = grid()->CellRect(1, 6).united(grid()->CellRect(1, 10));
+    const struct {
+        QWidget* control;
+        QRect marked;
+        QWidget* elsewhere;
+    } cases[] = {
+        {grid(), onWindow(grid(), bob), f.btnHelp},
+        {f.cmdBuyin, onWindow(f.cmdBuyin, f.cmdBuyin->rect()), grid()},
+        {f.cmdEliminate, onWindow(f.cmdEliminate, f.cmdEliminate->rect()), grid()},
+        {f.btnClock, onWindow(f.btnClock, f.btnClock->rect()), grid()},
+    };
+    for (const auto& c : cases) {
+        c.elsewhere->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(buttons()->isVisible());
+        const QImage unfocused = w->grab().toImage();
+        c.control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(c.control->hasFocus());
+        ExpectFocusBand(w->grab().toImage(), unfocused, c.marked, c.control->objectName().toStdString());
+    }
 }

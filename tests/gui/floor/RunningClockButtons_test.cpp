@@ -115,6 +115,40 @@ protected:
 
 class RunningClockButtonsTest : public RunningClockTest, public ::testing::WithParamInterface<ClickCase> { };
 
+// One entry made by keys alone from the players grid: the keys after Down
+// that reach the button and press it.
+struct KeyEntry {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    double rebuy, addon; // what it adds to the player's buys
+    bool eliminates;
+};
+void PrintTo(const KeyEntry& e, std::ostream* os) { *os << e.name; }
+
+// The director's keys go where the focus is, as on the real window.
+class KeyboardEntriesTest : public RunningClockTest, public ::testing::WithParamInterface<KeyEntry> {
+protected:
+    void press(Qt::Key key)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : w.data(), key);
+    }
+    // Whatever else the keys open, a menu or a dialog (the clock menu, the
+    // help), is named and closed, so that the test goes on.
+    void closeStrays()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            strays << popup->objectName();
+            popup->close();
+        }
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && !qobject_cast<frmAwardPlayer*>(modal)) {
+            strays << modal->objectName();
+            modal->close();
+        }
+    }
+    QStringList strays;
+};
+
 // The same window on a clock the test moves: the level ends on the window's
 // own countdown tick, with no wait for its minutes.
 class LevelEndTest : public RunningClockTest {
@@ -332,4 +366,102 @@ TEST_F(LevelEndTest, TheRowUnderThePointerStaysHighlightedWhenTheBreakBegins)
     EXPECT_EQ(w->FindPlayerIndex(), Chosen);
     EXPECT_EQ(highlighted(), group);
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
+}
+
+// Down and the entry's keys act on a player; the next Down and the same keys
+// act on the player one row further down, not on the command row beyond the
+// buttons (the clock menu, the help): the grid has the keys back at the row.
+TEST_P(KeyboardEntriesTest, TheNextDownActsOnThePlayerOneRowFurther)
+{
+    const KeyEntry& entry = GetParam();
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [this] { closeStrays(); });
+    guard.start(50);
+    grid()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(grid()->hasFocus());
+    const long start = grid()->Row();
+    const OpenTournament& t = openTournament();
+    const auto buysOf = [&t](const QString& name) {
+        for (long i = 1; i <= t.gintPlayerCount(); ++i)
+            if (t.gtypPlayers[i].PlayerName == name)
+                return std::tuple {t.gtypPlayers[i].TotalRebuy, t.gtypPlayers[i].TotalAddon, t.gtypPlayers[i].Finish};
+        return std::tuple {-1.0, -1.0, Integer(-1)};
+    };
+
+    for (long row = start + 1; row <= start + 2; ++row) {
+        SCOPED_TRACE(row);
+        press(Qt::Key_Down);
+        ASSERT_EQ(grid()->Row(), row);
+        const QString name = grid()->TextMatrix(row, 0);
+        ASSERT_FALSE(name.isEmpty());
+        const auto [rebuy, addon, finish] = buysOf(name);
+        ASSERT_EQ(finish, 0);
+        if (entry.eliminates)
+            OnNextDialog<frmAwardPlayer>([](frmAwardPlayer& d) { QTest::keyClick(d.cmdSkip, Qt::Key_Space); });
+        for (Qt::Key key : entry.keys)
+            press(key);
+
+        const auto [rebuyAfter, addonAfter, finishAfter] = buysOf(name);
+        EXPECT_EQ(rebuyAfter, rebuy + entry.rebuy) << name.toStdString();
+        EXPECT_EQ(addonAfter, addon + entry.addon) << name.toStdString();
+        EXPECT_EQ(finishAfter != 0, entry.eliminates) << name.toStdString();
+        // The keys are back on the grid at the row the director was at.
+        EXPECT_EQ(QApplication::focusWidget(), grid())
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+        EXPECT_EQ(grid()->Row(), row);
+        EXPECT_LT(grid()->Col(), PlayersGapColumn);
+    }
+    closeStrays();
+    EXPECT_TRUE(strays.isEmpty()) << strays.join(u' ').toStdString();
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClockRunning, KeyboardEntriesTest,
+    ::testing::Values(
+        KeyEntry {"RebuyByReturn", {Qt::Key_Return}, 20, 0, false},
+        KeyEntry {"RebuyByTabAndSpace", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, 20, 0, false},
+        KeyEntry {
+            "AddonByTabAndSpace", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, 0, 10, false},
+        KeyEntry {"EliminationByTabAndSpace", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, 0, 0, true}),
+    [](const ::testing::TestParamInfo<KeyEntry>& info) { return std::string(info.param.name); });
+
+// Find by keys (Tab to it, Space), then Enter: the player found rebuys.
+TEST_F(RunningClockTest, AfterFindTheKeysActOnThePlayerFound)
+{
+    grid()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid(), Qt::Key_Down);
+    QTest::keyClick(grid(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), parts(w).frames.cmdFind);
+    searchText = QStringLiteral("Emil");
+    QTest::keyClick(parts(w).frames.cmdFind, Qt::Key_Space);
+    ASSERT_EQ(w->FindPlayerIndex(), 5);
+    EXPECT_EQ(QApplication::focusWidget(), grid());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(openTournament().gtypPlayers[5].TotalRebuy, 20);
+}
+
+// The director is on a row when the level ends (F3 here) and the screens are
+// drawn again: the keys stay on that row, and Down, Enter rebuys the player
+// under it.
+TEST_F(RunningClockTest, TheKeysStayOnTheRowWhileTheLevelChangesUnderThem)
+{
+    SetTestLevels(openTournament(), {20, 20, 20});
+    grid()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid(), Qt::Key_Down);
+    const long row = grid()->Row();
+    const auto period = [] { return std::pair {openTournament().gintBlindsLevel, openTournament().gblnOnBreak}; };
+    const auto before = period();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    ASSERT_NE(period(), before);
+    w->RefreshScreens(true); // as every floor operation ends
+    EXPECT_EQ(QApplication::focusWidget(), grid());
+    EXPECT_EQ(grid()->Row(), row);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const Integer below = PlayerIndexAtCell(row + 1, grid()->Col(), programSettings().glngPlayerDisplay, 10);
+    ASSERT_GT(below, 0);
+    EXPECT_EQ(openTournament().gtypPlayers[below].TotalRebuy, 20);
 }
