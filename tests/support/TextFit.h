@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
+#include <QTest>
 #include <QTextDocument>
 #include <QWidget>
 #include <cmath>
@@ -174,11 +175,15 @@ private:
     // letters, a gap seen from across the room.
     static constexpr int VisibleGap = 4;
 
-    // The window's pixels as the screen holds them, where the grid lies.
+    // The window's pixels as the screen holds them, where the grid lies. A
+    // window just shown has painted nothing there until the display server
+    // exposes it, which on a busy machine comes late: the shot waits for it,
+    // as the room does. One never exposed is grabbed as it is, blank.
     static QImage onScreen(QWidget* w)
     {
-        QApplication::processEvents(); // the pending paints
         QWidget* top = w->window();
+        (void)QTest::qWaitForWindowExposed(top, 20000);
+        QApplication::processEvents(); // the pending paints
         const QImage shot = top->screen()->grabWindow(top->winId()).toImage();
         return shot.copy(QRect(w->mapTo(top, QPoint(0, 0)), w->size()));
     }
