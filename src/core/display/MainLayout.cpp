@@ -101,8 +101,27 @@ void placePayouts(MainLayout& l, const MainLayoutInput& in, int capTop, int plac
 
 bool below(const Placed& p, int commandsTop) { return p.Visible && p.Rect.top() + p.Rect.height() > commandsTop; }
 
-bool payoutsFit(const MainLayout& l, int commandsTop)
+// The players grid and the seat chart start right of the column and need
+// every twip of it their names can get: the top payouts never widen it past
+// what its captions and chips take. Payouts with cents that would, ask for a
+// smaller font.
+int payoutRoom(const MainLayout& l)
 {
+    MainLayout rest = l;
+    for (std::size_t i = 0; i < std::size_t(TopPayoutCount); ++i)
+        rest.Place[i].Visible = rest.Payout[i].Visible = false;
+    return ChipColumnRight(rest);
+}
+
+bool beyond(const Placed& p, int right) { return p.Visible && p.Rect.left() + p.Rect.width() > right; }
+
+bool payoutsFit(const MainLayout& l, const MainLayoutInput& in)
+{
+    const int room = payoutRoom(l);
+    for (std::size_t i = 0; i < std::size_t(TopPayoutCount); ++i)
+        if (beyond(l.Place[i], room) || beyond(l.Payout[i], room))
+            return false;
+    const int commandsTop = in.CommandsTop;
     if (commandsTop <= 0)
         return true;
     for (std::size_t i = 0; i < std::size_t(TopPayoutCount); ++i)
@@ -186,9 +205,10 @@ MainLayout LayoutScreenAll(const MainLayoutInput& in)
 
     const QRect& sixthOrTenth = l.Chip[moreThanSixChips(in) ? 9 : 5].Rect;
     placePayouts(l, in, sixthOrTenth.bottom() + 1 + 150, 50);
-    if (!payoutsFit(l, in.CommandsTop)) {
+    l.PayoutsFit = payoutsFit(l, in);
+    if (!l.PayoutsFit) {
         placePayouts(l, in, lastChipRowBottom(l) + 1 + ClosedGap, 0);
-        l.PayoutsFit = payoutsFit(l, in.CommandsTop);
+        l.PayoutsFit = payoutsFit(l, in);
     }
     keepAboveCommands(l, in.CommandsTop);
     l.GridVisible = true;

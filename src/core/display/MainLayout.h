@@ -56,8 +56,9 @@ struct MainLayout {
     std::array<Placed, ChipSlotCount> Chip {}, ChipPicture {}, ChipAmount {};
     std::array<Placed, TopPayoutCount> Place {}, Payout {};
     bool GridVisible = true;
-    // Every top payout row meant to show ends above the command row; when
-    // not, a smaller payout font is wanted.
+    // Every top payout row meant to show ends above the command row and no
+    // further right than the column's captions and chips; when not, a
+    // smaller payout font is wanted.
     bool PayoutsFit = true;
     // Summary Style 3: the width the clock block's labels may take, from
     // their left to a margin before the chips (twips).

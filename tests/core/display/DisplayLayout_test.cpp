@@ -163,6 +163,30 @@ TEST(DisplayLayout, TopPayoutsCloseUpUnderTheLastChipBeforeAnyRowIsHidden)
     EXPECT_FALSE(LayoutScreenAll(in).PayoutsFit);
 }
 
+TEST(DisplayLayout, TopPaysWiderThanTheCaptionsAndChipsAskForASmallerFont)
+{
+    // Place 500 wide at 480, payout 100 right of it: it starts at 1080. The
+    // captions (2000 wide) end at 2480, unless chip amounts (at 480 + 1000 +
+    // 50) reach further.
+    const SizeSet sizes = SizeSetFor(19200, 0);
+    struct Case {
+        int amountWidth, payoutWidth;
+        bool fit;
+    };
+    const Case cases[] = {
+        {900, 1400, true},
+        {900, 1401, false},
+        {2000, 2450, true},
+        {2000, 2451, false},
+    };
+    for (const Case& c : cases) {
+        MainLayoutInput in = standardInput(sizes, 5);
+        in.Labels.ChipAmount.fill(QSize(c.amountWidth, 300));
+        in.Labels.Payout[2] = QSize(c.payoutWidth, 360);
+        EXPECT_EQ(LayoutScreenAll(in).PayoutsFit, c.fit) << c.amountWidth << " " << c.payoutWidth;
+    }
+}
+
 TEST(DisplayLayout, TheBigClockEndsBeforeTheChips)
 {
     const SizeSet sizes = SizeSetFor(19200, 0);

@@ -327,7 +327,8 @@ const char* const FullNames[] = {"Alexandra Mcintyre",
                                  "Kai"};
 
 // Eighty players at eight tables of ten, two of them with names of thirty
-// letters; four chips, the third black, and five places paid.
+// letters; four chips, the third black, and five places paid, with cents:
+// the widest top pays the chip column holds.
 void SeedEightTables(OpenTournament& t)
 {
     t.gintPlayersPerTable = 10;
@@ -339,7 +340,7 @@ void SeedEightTables(OpenTournament& t)
     t.gintNumberPaid = 5;
     t.gintPayAsPercentages = 0;
     t.RedimPayouts();
-    const double pays[] = {0, 12500, 8000, 5000, 3500, 2500};
+    const double pays[] = {0, 12500.5, 8000.25, 5000.75, 3500.5, 2500.5};
     for (int k = 0; k <= 5; ++k)
         t.gdblPayout[k] = pays[k];
     CalculatePayouts(t);
@@ -399,7 +400,7 @@ TEST_P(RoomFitTest, NamesOfEighteenLettersReadAcrossTheRoom)
     const bool small = GetParam().width() < 1280;
     const ScreenFontSizes& own = parts(w).layout->sizes.Fonts;
     w->SwitchView(PlayersScreen);
-    expectWhole({}, {});
+    expectWhole({parts(w).display.grid}, chipColumn(w));
     EXPECT_GE(parts(w).display.grid->font().pointSize(), small ? 14 : int(own.PlayerGridDefaultFontSize(0)));
     w->SwitchView(TablesScreen);
     expectWhole({parts(w).display.gridTables}, chipColumn(w));
