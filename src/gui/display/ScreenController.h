@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/ModelTypes.h"
+#include "gui/controls/FocusKeeper.h"
 
 #include <QObject>
 #include <functional>
@@ -72,4 +73,5 @@ private:
     DisplayPanels& mPanels;
     MenuAction mMenuAction;
     ctlButton* mBtnView;
+    ParkedFocus mParkedFocus;
 };

@@ -465,3 +465,26 @@ TEST_F(RunningClockTest, TheKeysStayOnTheRowWhileTheLevelChangesUnderThem)
     ASSERT_GT(below, 0);
     EXPECT_EQ(openTournament().gtypPlayers[below].TotalRebuy, 20);
 }
+
+TEST_F(RunningClockTest, TheKeysComeBackToTheRowWhenTheRotationShowsThePlayersAgain)
+{
+    grid()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid(), Qt::Key_Down);
+    const long row = grid()->Row();
+    // Round the rotation's screens until it is back on the players; the
+    // grid is hidden meanwhile and the keys are sent on to the command row.
+    int turns = 0;
+    do {
+        parts(w).screens->tmrDisplay_Timer();
+    } while (openTournament().glngCurrentScreen != PlayersScreen && ++turns < 20);
+    ASSERT_EQ(openTournament().glngCurrentScreen, PlayersScreen);
+    ASSERT_GT(turns, 1);
+    EXPECT_EQ(QApplication::focusWidget(), grid());
+    EXPECT_EQ(grid()->Row(), row);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const Integer below = PlayerIndexAtCell(row + 1, grid()->Col(), programSettings().glngPlayerDisplay, 10);
+    ASSERT_GT(below, 0);
+    EXPECT_EQ(openTournament().gtypPlayers[below].TotalRebuy, 20);
+}
