@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 using namespace wizard;
 
@@ -243,6 +244,9 @@ void frmAddEditTournament::CalcEstPayouts()
         g.setTextMatrix(
             i + 1, 1, rows[i].IsMoney ? FormatMoney(rows[i].Amount, programSettings().gstrMoneyFormat) : rows[i].Text);
     }
+    // An amount with cents, or of millions of won, is wider than the
+    // column's own width: it widens to show every amount whole.
+    g.setColWidth(1, std::max(800L, g.WholeTextsWidth(1)));
     g.setRedraw(true);
 }
 

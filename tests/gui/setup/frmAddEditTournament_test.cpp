@@ -2,6 +2,7 @@
 #include "WizardFixture.h"
 #include "core/platform/Twips.h"
 #include "core/setup/NewTournament.h"
+#include "core/store/MoneyFormat.h"
 #include "core/store/ProgramSettings.h"
 #include "core/store/SettingsKeys.h"
 #include "core/store/TournamentStore.h"
@@ -162,6 +163,19 @@ TEST_F(WizardPages, LevelCountKeepsTypedRows)
     choose("cmbNumLevels", 11);
     EXPECT_EQ(levels->TextMatrix(12, 0), QStringLiteral("12"));
     EXPECT_EQ(levels->TextMatrix(12, 7), QStringLiteral("0"));
+}
+
+TEST_F(WizardPayouts, EstimatesWithCentsOrMillionsShowWhole)
+{
+    programSettings().gstrMoneyFormat = MoneyFormat(QStringLiteral("EUR "), QStringLiteral("1"));
+    open();
+    setPayouts({"0", "50", "30", "20"});
+    auto* g = c<FlexGrid>(QStringLiteral("gridEstPayouts"));
+    for (const char* buyin : {"25.25", "1000000"}) {
+        type("txtBuyin", QString::fromLatin1(buyin));
+        for (long r = 1; r < g->Rows(); ++r)
+            EXPECT_EQ(g->ShownText(r, 1).toStdString(), g->TextMatrix(r, 1).toStdString()) << buyin << ", row " << r;
+    }
 }
 
 TEST_F(WizardPayouts, EstimatesFollowTheBoxesAndTheGrid)
