@@ -140,7 +140,12 @@ void FloorCommands::wireButtons()
     for (const auto& a : acting)
         connect(a.button, &QPushButton::clicked, this, [this, command = a.command] {
             w.ResetDisplayTimer();
-            w.players->ActOnSelected([this, command] { (w.entries->*command)(false); });
+            // The entry commands go in by a pointer of their own: reached
+            // through the window from the inner lambda, GCC's vptr check
+            // takes the access for one on the grid part and stops the
+            // sanitizers' run.
+            EntryCommands* entries = w.entries;
+            w.players->ActOnSelected([entries, command] { (entries->*command)(false); });
         });
 
     MainToolbar* t = w.picToolbar;

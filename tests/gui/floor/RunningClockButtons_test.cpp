@@ -77,6 +77,19 @@ protected:
 
     FlexGrid* grid() const { return parts(w).display.grid; }
 
+    // The keys are on the grid at that row, and Down, Return rebuys the
+    // player one row below.
+    void expectTheKeysOnTheRowActOnTheNextOne(long row) const
+    {
+        EXPECT_EQ(QApplication::focusWidget(), grid());
+        EXPECT_EQ(grid()->Row(), row);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const Integer below = PlayerIndexAtCell(row + 1, grid()->Col(), programSettings().glngPlayerDisplay, 10);
+        ASSERT_GT(below, 0);
+        EXPECT_EQ(openTournament().gtypPlayers[below].TotalRebuy, 20);
+    }
+
     // The cells painted as the selected player's.
     std::vector<std::pair<long, long>> highlighted() const
     {
@@ -456,14 +469,7 @@ TEST_F(RunningClockTest, TheKeysStayOnTheRowWhileTheLevelChangesUnderThem)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
     ASSERT_NE(period(), before);
     w->RefreshScreens(true); // as every floor operation ends
-    EXPECT_EQ(QApplication::focusWidget(), grid());
-    EXPECT_EQ(grid()->Row(), row);
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    const Integer below = PlayerIndexAtCell(row + 1, grid()->Col(), programSettings().glngPlayerDisplay, 10);
-    ASSERT_GT(below, 0);
-    EXPECT_EQ(openTournament().gtypPlayers[below].TotalRebuy, 20);
+    expectTheKeysOnTheRowActOnTheNextOne(row);
 }
 
 TEST_F(RunningClockTest, TheKeysComeBackToTheRowWhenTheRotationShowsThePlayersAgain)
@@ -479,12 +485,5 @@ TEST_F(RunningClockTest, TheKeysComeBackToTheRowWhenTheRotationShowsThePlayersAg
     } while (openTournament().glngCurrentScreen != PlayersScreen && ++turns < 20);
     ASSERT_EQ(openTournament().glngCurrentScreen, PlayersScreen);
     ASSERT_GT(turns, 1);
-    EXPECT_EQ(QApplication::focusWidget(), grid());
-    EXPECT_EQ(grid()->Row(), row);
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    const Integer below = PlayerIndexAtCell(row + 1, grid()->Col(), programSettings().glngPlayerDisplay, 10);
-    ASSERT_GT(below, 0);
-    EXPECT_EQ(openTournament().gtypPlayers[below].TotalRebuy, 20);
+    expectTheKeysOnTheRowActOnTheNextOne(row);
 }
