@@ -118,12 +118,14 @@ frmAddEditTournament::frmAddEditTournament(OpenTournament& tourney, QWidget* par
     btnHelp->setCaption(QStringLiteral("Help"));
     btnHelp->setFixedSize(60, 26);
     btnHelp->setFocusPolicy(Qt::StrongFocus);
-    buttons->addWidget(chkAddPlayers);
     buttons->addStretch(1);
     for (QWidget* b :
          {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdPrevious), static_cast<QWidget*>(cmdNext),
           static_cast<QWidget*>(cmdFinish), static_cast<QWidget*>(btnHelp)})
         buttons->addWidget(b);
+    // On a line of its own above the buttons: beside them it made the
+    // window of a new tournament wider than a 1024x768 projector.
+    middle->addWidget(chkAddPlayers);
     middle->addLayout(buttons);
 
     buildBasicsPage();

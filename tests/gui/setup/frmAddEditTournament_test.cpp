@@ -56,6 +56,19 @@ TEST_F(WizardPages, NavigationShowsOnePageAndColoursItsLabel)
     ASSERT_LT(room.width(), 1060);
     EXPECT_LE(w->width(), room.width());
     EXPECT_LE(w->height(), room.height());
+
+    // No page can need more than a 1024x768 projector holds, for a stored
+    // tournament or a new one, whose "Add Players when Finished" shows.
+    for (bool isNew : {false, true}) {
+        open(isNew);
+        w->show();
+        for (int page = 0; page < 8; ++page) {
+            w->ShowWizardPage(page);
+            const QSize least = w->minimumSizeHint();
+            EXPECT_LE(least.width(), 1024) << "new " << isNew << ", page " << page;
+            EXPECT_LE(least.height(), 768) << "new " << isNew << ", page " << page;
+        }
+    }
 }
 
 TEST_F(WizardPages, LoadDataOfAnExistingAndANewTournament)
