@@ -34,7 +34,9 @@ bool SingleKeeps(double x)
     const Single single = Narrow<Single>(x);
     if (double(single) == x)
         return true;
-    // Beyond 2^24 a single's digits may read back as x while it holds a
-    // neighbour of x (123,456,790 is kept as 123,456,792).
-    return std::fabs(x) < Count::Ceiling && PlainNumberText(single).toDouble() == x;
+    // A fraction its own shortest digits give back (0.1, 2.5). Beyond 2^24 a
+    // single holds only whole numbers and those digits are all of its digits,
+    // so a neighbour kept in place of x (123,456,792 for 123,456,790) never
+    // reads back as x: no ceiling needs testing here.
+    return PlainNumberText(single).toDouble() == x;
 }

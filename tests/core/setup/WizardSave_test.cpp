@@ -317,8 +317,10 @@ TEST(WizardSave, TooLargeValuesAreRefusedByTheirBox)
         {text("txtBuyinChipValue", "16777217"), 1, "txtBuyinChipValue", "Buyin chip value is too large."},
         {text("txtBuyinChipValue", "20000000"), -1, "", ""},
         {text("txtBuyinChipValue", "9999999"), -1, "", ""},
-        // Kept as 123,456,792.
+        // Kept as 123,456,792; and as 1,000,001,024, though its first seven
+        // digits are a single's.
         {text("txtBuyinChipValue", "123456790"), 1, "txtBuyinChipValue", "Buyin chip value is too large."},
+        {text("txtBuyinChipValue", "1000001000"), 1, "txtBuyinChipValue", "Buyin chip value is too large."},
         {text("txtRebuyChipValue", "1e39"), 1, "txtRebuyChipValue",
          "Rebuy chip value, even if not used, is too large."},
         {text("txtAddonChipValue", "1e39"), 1, "txtAddonChipValue",
