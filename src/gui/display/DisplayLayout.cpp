@@ -19,6 +19,7 @@
 #include "gui/display/PlayersGridPart.h"
 #include "gui/display/ScreenController.h"
 #include "gui/display/ScreenObjectStyler.h"
+#include "gui/platform/ScreenRoom.h"
 
 #include <QFrame>
 #include <QScreen>
@@ -394,8 +395,7 @@ void DisplayLayout::SetScreenSize()
     } else {
         w.window.setWindowState(w.window.windowState() & ~Qt::WindowFullScreen);
         // A window larger than its screen would hide the command row.
-        if (const QScreen* screen = w.window.screen())
-            w.window.resize(w.window.size().boundedTo(screen->availableGeometry().size()));
+        FitToScreenRoom(w.window, w.window.size());
     }
     // A change of the frame hides the window; it shows again as it was.
     if (wasVisible && !w.window.isVisible())

@@ -16,6 +16,7 @@
 #include "gui/controls/ctlDataEntryGrid.h"
 #include "gui/controls/ctlLeftBar.h"
 #include "gui/platform/BusyPointer.h"
+#include "gui/platform/ScreenRoom.h"
 #include "gui/setup/WizardWidgets.h"
 #include "gui/setup/frmAddEditAward.h"
 #include "gui/shared/frmInstructions.h"
@@ -26,7 +27,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QTimer>
@@ -152,10 +152,7 @@ frmAddEditTournament::frmAddEditTournament(OpenTournament& tourney, QWidget* par
     // Drawn for 1060x640; on a smaller screen (a 1024x768 projector) the
     // window takes the screen's room instead of running off its edge, where
     // the assistant's texts were cut.
-    QSize wanted(1060, 640);
-    if (screen())
-        wanted = wanted.boundedTo(screen()->availableGeometry().size());
-    resize(wanted);
+    FitToScreenRoom(*this, QSize(1060, 640));
     Form_Load();
 }
 

@@ -7,6 +7,7 @@
 #include "core/store/SettingsKeys.h"
 #include "gui/controls/ctlButton.h"
 #include "gui/platform/BusyPointer.h"
+#include "gui/platform/ScreenRoom.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
@@ -328,11 +328,7 @@ void frmWebResultsManager::fitPage()
     // The pages differ in height; a page shown in a window sized for a
     // smaller one would be squeezed below its natural size.
     layout()->activate();
-    QSize natural = sizeHint();
-    if (screen())
-        natural = natural.boundedTo(screen()->availableGeometry().size());
-    if (natural.width() > width() || natural.height() > height())
-        resize(size().expandedTo(natural));
+    FitToScreenRoom(*this, size().expandedTo(sizeHint()));
 }
 
 void frmWebResultsManager::HideLoginFrames()

@@ -3,6 +3,8 @@
 #include "WindowTestHelpers.h"
 #include "gui/shared/frmAddEditPlayer.h"
 
+#include <QRadioButton>
+#include <QScreen>
 #include <QUrlQuery>
 
 namespace {
@@ -342,4 +344,21 @@ TEST_F(WebEmailWindow, AGroupEmailWhoseAnswerIsLostGoesOutAgainOnlyWhenTheDirect
     QTest::mouseClick(window->cmdEmail, Qt::LeftButton);
     EXPECT_TRUE(prompts.safeDefault.isEmpty());
     EXPECT_EQ(emailsSent().size(), 5);
+}
+
+// The e-mail and league-message pages are the tallest: shown in a window
+// that stands low on the screen, they move it up into the screen's room
+// rather than grow it past its bottom edge, so Close stays in reach.
+TEST_F(WebEmailWindow, TheTallestPagesKeepTheWindowAndItsCloseButtonOnTheScreen)
+{
+    loggedIn();
+    const QRect room = window->screen()->availableGeometry();
+    for (QRadioButton* page : {window->optMessage, window->optEmail}) {
+        window->optPost->setChecked(true);
+        window->move(room.topLeft() + QPoint(20, room.height() / 4));
+        page->setChecked(true);
+        const QRect close(window->cmdClose->mapToGlobal(QPoint(0, 0)), window->cmdClose->size());
+        EXPECT_TRUE(room.contains(window->frameGeometry())) << page->objectName().toStdString();
+        EXPECT_TRUE(room.contains(close)) << page->objectName().toStdString();
+    }
 }
