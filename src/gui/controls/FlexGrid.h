@@ -125,6 +125,9 @@ public:
     // text whole on one line in the grid's font: its widest text with the
     // cell's margins.
     long WholeTextsWidth(long Col) const;
+    // The height, in twips, at which every cell of a row shows its text
+    // whole, wrapped at its column's present width.
+    long WrappedTextsHeight(long Row) const;
     // Draws in the largest size up to the font last given to the grid at
     // which every text of up to WholeChars characters shows whole in its
     // cell, header cells included; never below MinPoints. A longer text asks

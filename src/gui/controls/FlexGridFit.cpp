@@ -5,6 +5,7 @@
 #include "core/store/Nz.h"
 #include "gui/controls/FlexGridParts.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -74,6 +75,22 @@ long FlexGrid::WholeTextsWidth(long Col) const
             widest = std::max(widest, metrics.horizontalAdvance(it->text()));
     }
     return PixelsToTwips(int(std::ceil(widest)) + 2 * CellTextMargin);
+}
+
+long FlexGrid::WrappedTextsHeight(long Row) const
+{
+    checkRow(Row);
+    // Measured as the painting lays the lines out, with the pixel it keeps
+    // clear above and below a cell's text.
+    const QFontMetrics metrics(font());
+    int tallest = 0;
+    for (long c = 0; c < Cols(); ++c) {
+        if (const QTableWidgetItem* it = item(int(Row), int(c))) {
+            const QRect room(0, 0, std::max(1, cellTextRoom(Row, c)), QWIDGETSIZE_MAX);
+            tallest = std::max(tallest, metrics.boundingRect(room, Qt::TextWordWrap, it->text()).height());
+        }
+    }
+    return PixelsToTwips(tallest + 2);
 }
 
 int FlexGrid::cellTextRoom(long row, long col) const

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -60,8 +61,8 @@ frmStats::frmStats(QWidget* parent)
     grid = new FlexGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
     grid->setFont(QFont(QStringLiteral("Times New Roman"), 9));
-    // The header row is two lines high: the longer captions wrap. The names
-    // keep to one line.
+    // The header row is two lines high, or as high as its longest caption
+    // needs: the longer captions wrap. The names keep to one line.
     grid->setFixedRowsWordwrap(true);
     btnExport = flatButton(this, QStringLiteral("btnExport"), QStringLiteral("Export"));
     btnClose = flatButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
@@ -105,7 +106,6 @@ void frmStats::LoadStats()
     grid->setRows(static_cast<long>(mStats.size()) + 1);
     grid->setFixedRows(1);
     grid->setFixedCols(1);
-    grid->setRowHeight(0, HeaderRowTwips);
     const QStringList headers = StatsHeaders(programSettings().gstrCurrencySymbol);
     for (int col = 0; col < StatsColumnCount; ++col) {
         grid->setTextMatrix(0, col, headers[col]);
@@ -122,6 +122,8 @@ void frmStats::LoadStats()
     grid->setRedraw(false);
     for (int col = 0; col < StatsColumnCount; ++col)
         grid->setColWidth(col, widths[static_cast<std::size_t>(col)]);
+    // A currency of three letters takes "Total Buyin EUR" to a third line.
+    grid->setRowHeight(0, std::max<long>(HeaderRowTwips, grid->WrappedTextsHeight(0)));
     grid->setRedraw(true);
 }
 

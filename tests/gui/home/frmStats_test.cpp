@@ -1,6 +1,7 @@
 #include "gui/home/frmStats.h"
 
 #include "LeagueTestData.h"
+#include "core/platform/Twips.h"
 #include "core/store/CurrentLeague.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/ProgramSettings.h"
@@ -189,4 +190,29 @@ TEST_F(frmStatsTest, AmountsOfMillionsShowWholeAndNameTheCurrency)
     // Columns of small figures and the names keep their widths.
     EXPECT_EQ(g.ColWidth(0), 1200);
     EXPECT_EQ(g.ColWidth(10), 550);
+}
+
+// The captions that name the currency wrap in their columns; "Total Buyin
+// EUR" needs a third line, which the header row makes room for, and with
+// "$" the row keeps its two lines.
+TEST_F(frmStatsTest, EveryCaptionShowsAllItsLinesWhateverTheCurrency)
+{
+    const QRect tall(0, 0, 0, 100000);
+    for (const char* symbol : {"$", "EUR ", "\u20a9"}) {
+        programSettings().gstrCurrencySymbol = QString::fromUtf8(symbol);
+        frmStats w;
+        w.Form_Load();
+        w.show();
+        const FlexGrid& g = *w.grid;
+        const QFontMetrics metrics(g.font());
+        const int rowPixels = TwipsToPixels(int(g.RowHeight(0)));
+        for (long col = 0; col < g.Cols(); ++col) {
+            const int room = TwipsToPixels(int(g.ColWidth(col))) - 2 * FlexGrid::CellTextMargin;
+            const QRect lines
+                = metrics.boundingRect(tall.adjusted(0, 0, room, 0), Qt::TextWordWrap, g.TextMatrix(0, col));
+            EXPECT_LE(lines.height() + 2, rowPixels) << symbol << ": " << g.TextMatrix(0, col).toStdString();
+        }
+        if (QString::fromUtf8(symbol) == QStringLiteral("$"))
+            EXPECT_EQ(g.RowHeight(0), 500);
+    }
 }
