@@ -212,7 +212,8 @@ TEST_F(frmStatsTest, EveryCaptionShowsAllItsLinesWhateverTheCurrency)
                 = metrics.boundingRect(tall.adjusted(0, 0, room, 0), Qt::TextWordWrap, g.TextMatrix(0, col));
             EXPECT_LE(lines.height() + 2, rowPixels) << symbol << ": " << g.TextMatrix(0, col).toStdString();
         }
-        if (QString::fromUtf8(symbol) == QStringLiteral("$"))
+        if (QString::fromUtf8(symbol) == QStringLiteral("$")) {
             EXPECT_EQ(g.RowHeight(0), 500);
+        }
     }
 }
