@@ -103,6 +103,9 @@ frmAddEditPlayer::frmAddEditPlayer(QWidget* parent)
 
 void frmAddEditPlayer::Form_Load()
 {
+    // The name takes the keys as the dialog opens, so that a name typed and
+    // Return add the player.
+    txtPlayer->setFocus();
     if (mbNewPlayer)
         return;
     setWindowTitle(QStringLiteral("Rename Player"));
@@ -186,4 +189,5 @@ void frmAddEditPlayer::setDetails(const PlayerDetails& player)
     const auto boxes = detailBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
         SetTextWhole(boxes[i], player.Details[i]);
+    txtPlayer->selectAll(); // a rename types over the old name
 }

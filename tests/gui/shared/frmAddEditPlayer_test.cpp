@@ -86,6 +86,31 @@ TEST_F(PlayerDialogTest, LeavingTheLastNameFillsAnEmptyScreenNameOnly)
     }
 }
 
+// A director adding a field of players types each name and presses Return;
+// renaming, he types the new name over the old one.
+TEST_F(PlayerDialogTest, TheNameTakesTheKeysWhenTheDialogOpensAndReturnConfirmsIt)
+{
+    const auto typeCy = [](frmAddEditPlayer& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_EQ(keys, d.txtPlayer) << (keys ? keys->objectName().toStdString() : "nothing has the keys");
+        QTest::keyClicks(keys, QStringLiteral("Cy"));
+        QTest::keyClick(keys, Qt::Key_Return);
+        EXPECT_TRUE(d.mbOKed);
+    };
+    frmAddEditPlayer added;
+    added.mbNewPlayer = true;
+    added.Form_Load();
+    added.show();
+    typeCy(added);
+    EXPECT_EQ(added.txtPlayer->text(), QStringLiteral("Cy"));
+
+    QString name, email;
+    OnNextDialog<frmAddEditPlayer>(typeCy);
+    EXPECT_TRUE(EditPlayerDetails(ann, QStringLiteral("Ann"), name, email));
+    EXPECT_EQ(name, QStringLiteral("Cy"));
+}
+
 TEST_F(PlayerDialogTest, EditPlayerDetailsStoresOnlyWhatIsConfirmed)
 {
     QString name = QStringLiteral("unchanged");
