@@ -225,8 +225,9 @@ public:
     // The cell's text as the cell shows it: whole where it wraps, otherwise
     // on one line and cut to the cell's width with an ellipsis.
     QString ShownText(long Row, long Col) const;
-    // Pixels kept clear at either side of a cell's text.
+    // Pixels kept clear at either side of a cell's text, and above and below it.
     static constexpr int CellTextMargin = 3;
+    static constexpr int CellTextMarginY = 1;
     // 0 free, 1 whole rows, 2 whole columns.
     long SelectionMode() const { return mSelectionMode; }
     void setSelectionMode(long New_SelectionMode);

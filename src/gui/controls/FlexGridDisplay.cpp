@@ -362,7 +362,7 @@ void FlexGrid::paintCell(QPainter* painter, const QRect& rect, int row, int col)
         const int cellAlign = own.isValid() ? own.toInt() : -1;
         const int columnAlign = fixed ? (mFixedAlign[col] < 0 ? mColAlign[col] : mFixedAlign[col]) : mColAlign[col];
         const int align = cellAlign >= 0 ? cellAlign : columnAlign;
-        const QRect inside = rect.adjusted(CellTextMargin, 1, -CellTextMargin, -1);
+        const QRect inside = rect.adjusted(CellTextMargin, CellTextMarginY, -CellTextMargin, -CellTextMarginY);
         painter->drawText(inside, alignmentFlags(align, text) | (wrapsRow(row) ? Qt::TextWordWrap : Qt::TextSingleLine),
                           fitText(text, f, inside.width(), row));
     }

@@ -80,8 +80,7 @@ long FlexGrid::WholeTextsWidth(long Col) const
 long FlexGrid::WrappedTextsHeight(long Row) const
 {
     checkRow(Row);
-    // Measured as the painting lays the lines out, with the pixel it keeps
-    // clear above and below a cell's text.
+    // Measured as the painting lays the lines out, margins included.
     const QFontMetrics metrics(font());
     int tallest = 0;
     for (long c = 0; c < Cols(); ++c) {
@@ -90,7 +89,7 @@ long FlexGrid::WrappedTextsHeight(long Row) const
             tallest = std::max(tallest, metrics.boundingRect(room, Qt::TextWordWrap, it->text()).height());
         }
     }
-    return PixelsToTwips(tallest + 2);
+    return PixelsToTwips(tallest + 2 * CellTextMarginY);
 }
 
 int FlexGrid::cellTextRoom(long row, long col) const
