@@ -71,6 +71,11 @@ OpenTournament prepareCopy(const OpenTournament& source, const QDate& today)
     t.gblnOnBreak = false;
     t.gstrNextBreak.clear();
     t.ClearPlayers();
+    // A bounty is on one of the players of the night it was set for; this
+    // tournament puts its own on its players as they enter. Left on last
+    // week's players it would hold its money out of the pool, where nobody
+    // who is not entered can ever win it.
+    t.gtypAwards.removeIf([](const AwardRecord& a) { return a.BountyPlayerID != 0; });
     ClearAwardRecipients(t);
     t.gvarTournamentDate = DateTimeOf(today);
     return t;

@@ -15,8 +15,9 @@ class OpenTournament;
 OpenTournament makeBlankTournament(const QDate& today);
 
 // Every setting, level, payout and award of an earlier tournament, under no
-// name and no id, dated today, at level 1, with no entrants and no award
-// held by anybody.
+// name and no id, dated today, at level 1, with no entrants, no award held
+// by anybody and no bounty on anybody: the automatic bounty, if set, puts
+// this tournament's bounties on its own players as they enter.
 OpenTournament prepareCopy(const OpenTournament& source, const QDate& today);
 
 QString SampleRules();

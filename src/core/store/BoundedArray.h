@@ -28,6 +28,16 @@ public:
 
     void clear() { mItems.clear(); }
 
+    // Drops every element `drop` holds for; the others close up from the
+    // lower bound, in their order.
+    template <typename Drop>
+    void removeIf(Drop drop)
+    {
+        std::erase_if(mItems, drop);
+    }
+    // Drops element i; those after it close up.
+    void remove(long i) { mItems.erase(mItems.begin() + static_cast<std::ptrdiff_t>(slot(i))); }
+
     bool empty() const { return mItems.empty(); }
     long lower() const { return mLower; }
     long upper() const { return mLower + static_cast<long>(mItems.size()) - 1; }

@@ -211,12 +211,38 @@ std::optional<QString> winningsToMend(const OpenTournament& t, const QString& mo
         .arg(below.join(u'\n'), MendWinningsHow());
 }
 
+// Bounties nobody holds on players who are not entered (copied with the
+// settings of an earlier tournament before a copy left them behind) hold
+// their money out of the pool, where nobody can win it.
+std::optional<QString> bountiesOffTheField(const OpenTournament& t, const QString& moneyFormat)
+{
+    QStringList names;
+    double cents = 0;
+    for (const AwardRecord& a : t.gtypAwards) {
+        const bool entered = std::any_of(t.gtypPlayers.begin(), t.gtypPlayers.end(),
+                                         [&](const PlayerRecord& p) { return p.PlayerID == a.BountyPlayerID; });
+        if (a.BountyPlayerID == 0 || a.AwardedToPlayerID != 0 || entered)
+            continue;
+        names << a.Description;
+        cents += Cents(a.Payout);
+    }
+    if (names.isEmpty())
+        return std::nullopt;
+    const QString these
+        = names.size() == 1 ? QStringLiteral("1 bounty") : QStringLiteral("%1 bounties").arg(names.size());
+    return QStringLiteral("This tournament holds %1 on players who are not entered in it, %2 out of the prize "
+                          "pool that nobody can win until those players are entered: %3.\n\nDelete those not "
+                          "wanted on page \"6. Bounties\" of the tournament's settings.")
+        .arg(these, FormatMoney(cents / 100, moneyFormat), names.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 std::optional<QString> PayoutsToMend(const OpenTournament& t, const QString& moneyFormat)
 {
     QStringList parts;
-    for (const std::optional<QString>& part : {percentagesToMend(t), winningsToMend(t, moneyFormat)})
+    for (const std::optional<QString>& part :
+         {percentagesToMend(t), winningsToMend(t, moneyFormat), bountiesOffTheField(t, moneyFormat)})
         if (part)
             parts << *part;
     if (parts.isEmpty())

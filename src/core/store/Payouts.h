@@ -59,8 +59,10 @@ QString PayoutRowName(long k);
 // What the director is told on opening a tournament whose payouts need
 // mending, in one message: percentage payouts of more than 100 % of the pool
 // (the total, the rows above 100 % on their own, and how the pool is paid
-// until they are mended), and every entrant whose stored winnings are below
-// 0 with the amount in moneyFormat. None when there is neither.
+// until they are mended), every entrant whose stored winnings are below 0
+// with the amount in moneyFormat, and the bounties nobody holds on players
+// who are not entered, with the money they hold out of the pool. None when
+// there is none of these.
 std::optional<QString> PayoutsToMend(const OpenTournament& t, const QString& moneyFormat);
 
 // How a player's winnings are mended by hand, to follow "mend them".

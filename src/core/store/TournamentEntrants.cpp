@@ -40,27 +40,14 @@ bool wantsBounty(const OpenTournament& t, const QString& PlayerName)
     }
 }
 
-template <typename T, typename Keep>
-BoundedArray<T> kept(const BoundedArray<T>& items, Keep keep)
-{
-    BoundedArray<T> result;
-    result.redim(items.lower(), items.lower() - 1);
-    for (const T& item : items)
-        if (keep(item))
-            result.append(item);
-    return result;
-}
-
 void removeEntrant(Database& db, OpenTournament& t, Long PlayerID)
 {
     long last = 0;
     for (long k = t.gtypPlayers.lower(); k <= t.gtypPlayers.upper(); ++k)
         if (t.gtypPlayers[k].PlayerID == PlayerID)
             last = k;
-    if (last > 0) {
-        long k = t.gtypPlayers.lower();
-        t.gtypPlayers = kept(t.gtypPlayers, [&](const PlayerRecord&) { return k++ != last; });
-    }
+    if (last > 0)
+        t.gtypPlayers.remove(last);
 
     // Whatever he held is free to be won again.
     for (long i = t.gtypAwards.lower(); i <= t.gtypAwards.upper(); ++i) {
@@ -75,7 +62,7 @@ void removeEntrant(Database& db, OpenTournament& t, Long PlayerID)
     for (const AwardRecord& award : t.gtypAwards)
         if (unheldBountyOnHim(award) && award.AwardID != 0)
             db.execute(QStringLiteral("DELETE FROM tblAward WHERE AwardID = ?"), {award.AwardID});
-    t.gtypAwards = kept(t.gtypAwards, [&](const AwardRecord& a) { return !unheldBountyOnHim(a); });
+    t.gtypAwards.removeIf(unheldBountyOnHim);
 
     db.execute(QStringLiteral("DELETE FROM tblTournamentXPlayer WHERE PlayerID = ? AND TournamentID = ?"),
                {PlayerID, t.glngCurrentTournamentID});
@@ -129,10 +116,9 @@ std::optional<QString> refusedEntrants(const OpenTournament& t, const QList<Entr
             out.insert(change.PlayerID);
     }
     OpenTournament after = t;
-    after.gtypPlayers = kept(t.gtypPlayers, [&](const PlayerRecord& p) { return !out.contains(p.PlayerID); });
-    after.gtypAwards = kept(t.gtypAwards, [&](const AwardRecord& a) {
-        return !(out.contains(a.BountyPlayerID) && a.AwardedToPlayerID == 0);
-    });
+    after.gtypPlayers.removeIf([&](const PlayerRecord& p) { return out.contains(p.PlayerID); });
+    after.gtypAwards.removeIf(
+        [&](const AwardRecord& a) { return out.contains(a.BountyPlayerID) && a.AwardedToPlayerID == 0; });
     for (const Long PlayerID : in) {
         PlayerRecord& entrant = after.gtypPlayers.append();
         entrant.PlayerID = PlayerID;
