@@ -19,13 +19,13 @@ EstimateTotals CalcEstBuyinTotals(const EstimateInputs& in)
 }
 
 double AwardsTotal(const QStringList& awardPayouts, int bountyAllChoice, const QString& bountyAllDollars,
-                   double players)
+                   double playersWithoutBounty)
 {
     double total = 0;
     for (const QString& payout : awardPayouts)
         total = MoneyPlus(total, NzDouble(payout));
     if (bountyAllChoice == 2 && ReadsAsNumber(bountyAllDollars))
-        total = MoneyPlus(total, players * NzDouble(bountyAllDollars));
+        total = MoneyPlus(total, playersWithoutBounty * NzDouble(bountyAllDollars));
     return total;
 }
 

@@ -21,10 +21,12 @@ struct EstimateTotals {
 };
 EstimateTotals CalcEstBuyinTotals(const EstimateInputs& in);
 
-// The money paid out as awards: every numeric award payout, and with the
-// automatic bounty for all players (choice 2) a bounty per player.
+// The money paid out as awards: every numeric award payout (the bounties
+// already on players among them), and with the automatic bounty for all
+// players (choice 2) one more bounty for each expected player who holds none
+// yet, so that no player's bounty counts twice.
 double AwardsTotal(const QStringList& awardPayouts, int bountyAllChoice, const QString& bountyAllDollars,
-                   double players);
+                   double playersWithoutBounty);
 
 // The payout rows, house first (index 0), then places 1..P: the texts of the
 // payout grid's column 1.

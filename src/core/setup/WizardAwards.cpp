@@ -5,6 +5,7 @@
 #include "core/store/OpenTournament.h"
 #include "core/store/Payouts.h"
 
+#include <QSet>
 #include <algorithm>
 
 WizardAwardList::WizardAwardList(const QList<QStringList>& rows)
@@ -71,6 +72,17 @@ QStringList WizardAwardList::Payouts() const
     return payouts;
 }
 
+double WizardAwardList::PlayersWithoutBounty(double players, long exceptRow) const
+{
+    QSet<QString> bountied;
+    for (long r = 1; r <= Count(); ++r) {
+        const QString player = mRows[r - 1][2].trimmed();
+        if (r != exceptRow && NzDouble(player) != 0)
+            bountied.insert(player);
+    }
+    return std::max(0.0, players - double(bountied.size()));
+}
+
 namespace {
 
 // Winnings come out of the prize pool; a negative amount would add to it.
@@ -130,10 +142,11 @@ MoneyClaims AwardClaims(const WizardAwardList& awards, long editedRow, const Wiz
     const bool entered = t.gintPlayerCount() > 0;
     const double players = boxes.Estimates.Players;
     const int automatic = entered ? 0 : boxes.BountyAllChoice;
-    c.Others = AwardsTotal(others, automatic, boxes.BountyAllDollars, players);
+    const double awaiting = awards.PlayersWithoutBounty(players, editedRow);
+    c.Others = AwardsTotal(others, automatic, boxes.BountyAllDollars, awaiting);
     if (automatic == 2 && ReadsAsNumber(boxes.BountyAllDollars)) {
         c.AutoBounty = NzDouble(boxes.BountyAllDollars);
-        c.AutoPlayers = players;
+        c.AutoPlayers = awaiting;
     }
     c.TakenIn = entered ? MoneyTakenIn(t) : EstimatedTakenIn(boxes.Estimates);
     c.Estimated = !entered;

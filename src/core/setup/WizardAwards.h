@@ -50,6 +50,10 @@ public:
 
     // Every award's payout text, for the estimates.
     QStringList Payouts() const;
+    // Of so many expected players, those who hold no bounty yet on any row
+    // but grid row exceptRow: the ones an automatic bounty for all is still
+    // to be put on.
+    double PlayersWithoutBounty(double players, long exceptRow = 0) const;
 
 private:
     QList<AwardGridRow> mRows;

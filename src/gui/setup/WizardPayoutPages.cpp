@@ -222,8 +222,8 @@ void frmAddEditTournament::CalcEstPayouts()
         return;
     const int kind = cmbPayoutType->currentIndex();
     const EstimateInputs in = work.Inputs();
-    const double awardsTotal
-        = AwardsTotal(awards.Payouts(), cmbBountyAll->currentIndex(), txtBountyAllDollars->text(), in.Players);
+    const double awardsTotal = AwardsTotal(awards.Payouts(), cmbBountyAll->currentIndex(), txtBountyAllDollars->text(),
+                                           awards.PlayersWithoutBounty(in.Players));
     // A rounding unit with nothing chosen counts as 1.
     const long unit = qMax(1L, long(WorkingDouble(cmbRound->currentText())));
     const QList<EstimatedPayout> rows

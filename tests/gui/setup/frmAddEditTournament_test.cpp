@@ -224,6 +224,19 @@ TEST_F(WizardPayouts, EstimatesFollowTheBoxesAndTheGrid)
     EXPECT_EQ(c<QLabel>(QStringLiteral("lblChipsNeeded(3)"))->text(), QStringLiteral("40"));
     c<QComboBox>(QStringLiteral("cmbNumChips(3)"))->setCurrentText(QStringLiteral("3"));
     EXPECT_EQ(colour(), OleColorToQColor(0xFF));
+    // Running, with 18 of the 20 players expected entered, each holding his
+    // automatic bounty of $5: each bounty counts once, and the automatic one
+    // only for the 2 expected players who hold none yet.
+    t.gdblBuyin = 50;
+    t.gintAutoBountyType = 2;
+    t.gdblAutoBountyDollars = 5;
+    for (Long id = 1; id <= 18; ++id) {
+        t.gtypPlayers.append({}).PlayerID = id;
+        t.gtypAwards.append({id, 1, id, QStringLiteral("Bounty on P%1").arg(id), 5, 0, 0});
+    }
+    open();
+    setPayouts({"0", "50", "30", "20"});
+    EXPECT_EQ(estimate(2), QStringLiteral("$450"));
 }
 
 TEST_F(WizardPayouts, ChopSplitsThePlacesStillPlayedFor)
