@@ -19,21 +19,48 @@ QDate TournamentDay(Database& db, Long TournamentID)
 
 QString WebDateText(const QDate& day) { return day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 
-PostedMatch MatchPosted(QList<ListItem> local, const QStringList& postedNames)
+PostedMatch MatchPosted(QList<ListItem> local, const QList<WebTournament>& posted, const QMap<Long, Long>& postedFrom)
 {
     PostedMatch match;
-    for (const QString& name : postedNames) {
-        const auto found
-            = std::find_if(local.begin(), local.end(), [&](const ListItem& item) { return item.Text == name; });
-        match.standsFor.append(found != local.end() ? found->ItemData : 0);
+    match.standsFor.resize(posted.size());
+    const auto take = [&local](Long id, const QString& name) {
+        const auto found = std::find_if(local.begin(), local.end(),
+                                        [&](const ListItem& item) { return item.ItemData == id && item.Text == name; });
         if (found != local.end())
             local.erase(found);
+    };
+    QStringList names; // of the copies whose origin is not known, in order
+    for (qsizetype i = 0; i < posted.size(); ++i) {
+        if (const auto from = postedFrom.constFind(posted[i].number); from != postedFrom.cend()) {
+            match.standsFor[i] = *from;
+            take(*from, posted[i].name);
+        } else if (!names.contains(posted[i].name)) {
+            names << posted[i].name;
+        }
+    }
+    for (const QString& name : names) {
+        QList<qsizetype> copies;
+        for (qsizetype i = 0; i < posted.size(); ++i)
+            if (posted[i].name == name && !postedFrom.contains(posted[i].number))
+                copies << i;
+        QList<Long> ofTheName;
+        for (const ListItem& item : std::as_const(local))
+            if (item.Text == name)
+                ofTheName << item.ItemData;
+        if (ofTheName.size() > copies.size()) {
+            match.unsure << name;
+            continue;
+        }
+        for (qsizetype k = 0; k < ofTheName.size(); ++k) {
+            match.standsFor[copies[k]] = ofTheName[k];
+            take(ofTheName[k], name);
+        }
     }
     match.notPosted = local;
     return match;
 }
 
-bool HomePageMayHoldCopy(Database& db, Long TournamentID, const QList<Long>& onThePage)
+bool HomePageMayHoldCopy(Database& db, Long TournamentID, const QList<Long>& onThePage, const QStringList& unsure)
 {
     struct NameAndDay {
         QString name;
@@ -52,6 +79,8 @@ bool HomePageMayHoldCopy(Database& db, Long TournamentID, const QList<Long>& onT
     const std::optional<NameAndDay> self = read(TournamentID);
     if (!self)
         return false;
+    if (unsure.contains(self->name, Qt::CaseSensitive))
+        return true;
     return std::any_of(onThePage.cbegin(), onThePage.cend(), [&](Long id) {
         const std::optional<NameAndDay> other = id ? read(id) : std::nullopt;
         return other && other->name == self->name && other->day == self->day;
@@ -61,16 +90,18 @@ bool HomePageMayHoldCopy(Database& db, Long TournamentID, const QList<Long>& onT
 QString SecondCopyQuestion(const QString& name, const QString& webDate)
 {
     const QString which = webDate.isEmpty() ? name : QStringLiteral("%1 of %2").arg(name, webDate);
-    return QStringLiteral("The league home page may already have %1: it is posted there, or a call to post it may "
-                          "have arrived.  Posting it now can make a second copy there.\n\nPost it anyway?")
+    return QStringLiteral(
+               "The league home page may already have %1: a tournament of its name is posted there, or a "
+               "call to post it may have arrived.  Posting it now can make a second copy there.\n\nPost it anyway?")
         .arg(which);
 }
 
-QList<ListItem> PostedLocalTournaments(Database& db, Long LeagueID, bool NewestFirst, const QStringList& postedNames)
+QList<ListItem> PostedLocalTournaments(Database& db, Long LeagueID, bool NewestFirst, const QList<Long>& standFor,
+                                       const QStringList& unsure)
 {
     QList<ListItem> posted;
     for (const ListItem& item : TournamentListItems(db, LeagueID, NewestFirst))
-        if (postedNames.contains(item.Text, Qt::CaseSensitive))
+        if (standFor.contains(item.ItemData) || unsure.contains(item.Text, Qt::CaseSensitive))
             posted.append(item);
     return posted;
 }
@@ -138,15 +169,13 @@ WalkLine WalkSummary(const SelectedWalk& walk, const QString& successText, const
     return {text + u'.', true};
 }
 
-std::optional<WebTournament> UnlistedCopy(const QList<WebTournament>& posted, const QString& name,
-                                          const QList<Long>& listed)
+QList<WebTournament> UnlistedCopies(const QList<WebTournament>& posted, const QString& name, const QList<Long>& listed)
 {
-    const auto copy = std::find_if(posted.cbegin(), posted.cend(), [&](const WebTournament& t) {
-        return t.name == name && !listed.contains(t.number);
-    });
-    if (copy == posted.cend())
-        return std::nullopt;
-    return *copy;
+    QList<WebTournament> copies;
+    for (const WebTournament& t : posted)
+        if (t.name == name && !listed.contains(t.number))
+            copies << t;
+    return copies;
 }
 
 QString LateCopyText(const QString& name)
@@ -170,8 +199,8 @@ RemovalLine RemovalSettled(const QList<WebTournament>& posted, Long webNumber, c
                     .arg(name)};
     }
     // A tournament counts as posted while the home page holds its name.
-    if (const std::optional<WebTournament> copy = UnlistedCopy(posted, name, listed))
-        return {false, copy->number,
+    if (const QList<WebTournament> copies = UnlistedCopies(posted, name, listed); !copies.isEmpty())
+        return {false, copies.first().number,
                 QStringLiteral("%1 is still on the league home page: another copy of it is there.  Delete it again "
                                "to remove that one as well.")
                     .arg(name)};

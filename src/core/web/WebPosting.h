@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -23,29 +24,38 @@ QDate TournamentDay(Database& db, Long TournamentID);
 // a tournament without a date.
 QString WebDateText(const QDate& day);
 
-// The local list without what is posted: for each posted name, in order,
-// the first local entry of exactly that name leaves the list and is the
-// tournament that posted one stands for (0 when no local entry is left for
-// it). Two local tournaments of one posted name stay as one posted and one
-// not posted.
+// The local list without what is posted. A home-page tournament this
+// program posted stands for the tournament it was posted from (`postedFrom`,
+// web number to TournamentID, from PostedRecord), which leaves the list when
+// it is there under exactly the posted name; a league that plays the same
+// game every week has many tournaments of one name, and only the record
+// tells them apart. The copies posted before their numbers were kept, or by
+// another program, are matched by exact, case-sensitive name: the local
+// entries of that name leave the list, in list order, when there are no
+// more of them than such copies. With more, nobody can tell which of them
+// is on the page: they all stay listed and the copies stand for none, their
+// name being `unsure`, so that a post of any of them is asked about first.
 struct PostedMatch {
     QList<ListItem> notPosted;
-    QList<Long> standsFor; // per posted name, the local TournamentID
+    QList<Long> standsFor; // per posted entry, the local TournamentID; 0 when not known
+    QStringList unsure;
 };
-PostedMatch MatchPosted(QList<ListItem> local, const QStringList& postedNames);
+PostedMatch MatchPosted(QList<ListItem> local, const QList<WebTournament>& posted, const QMap<Long, Long>& postedFrom);
 
 // Whether the home page holds, or may hold, a copy of the tournament: one of
 // `onThePage` (the local tournaments posted ones stand for, and those whose
 // posting may have arrived) is the tournament itself or has its name and
-// day.
-bool HomePageMayHoldCopy(Database& db, Long TournamentID, const QList<Long>& onThePage);
+// day, or a copy of its name may be any of several tournaments (`unsure`).
+bool HomePageMayHoldCopy(Database& db, Long TournamentID, const QList<Long>& onThePage, const QStringList& unsure);
 // The question before a tournament the home page may already hold is sent
 // again.
 QString SecondCopyQuestion(const QString& name, const QString& webDate);
 
-// The league's tournaments whose names are on the home page, in the order
-// of TournamentListItems; every local tournament of a posted name is listed.
-QList<ListItem> PostedLocalTournaments(Database& db, Long LeagueID, bool NewestFirst, const QStringList& postedNames);
+// The league's tournaments on the home page, in the order of
+// TournamentListItems: those the posted ones stand for, and every one of a
+// name that may be any of several (`unsure`).
+QList<ListItem> PostedLocalTournaments(Database& db, Long LeagueID, bool NewestFirst, const QList<Long>& standFor,
+                                       const QStringList& unsure);
 
 struct WebTournamentUpload {
     QDate day; // invalid: no date
@@ -102,11 +112,10 @@ struct RemovalLine {
 RemovalLine RemovalSettled(const QList<WebTournament>& posted, Long webNumber, const QString& name, RemovalDoubt doubt,
                            const QList<Long>& listed);
 
-// The first home-page tournament of exactly this name whose web number is
-// not `listed`: a copy posted by a call whose answer was lost, perhaps
-// stored only after the program gave up waiting.
-std::optional<WebTournament> UnlistedCopy(const QList<WebTournament>& posted, const QString& name,
-                                          const QList<Long>& listed);
+// The home-page tournaments of exactly this name whose web numbers are not
+// `listed`: copies posted by a call whose answer was lost, perhaps stored
+// only after the program gave up waiting.
+QList<WebTournament> UnlistedCopies(const QList<WebTournament>& posted, const QString& name, const QList<Long>& listed);
 // What is logged when the next Post finds such a copy and sends the player
 // results to it rather than post a second copy.
 QString LateCopyText(const QString& name);

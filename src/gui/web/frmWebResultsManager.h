@@ -256,8 +256,13 @@ private:
     // list cannot be read.
     std::optional<Long> lateCopyOf(const QString& name);
     void makeLastComboEntryCurrent();
-    // The names on the home page, as the posted list shows them.
-    QStringList postedNames() const;
+    // The tournaments on the home page, as the posted list shows them, and
+    // the local tournaments they stand for (0 where not known).
+    QList<WebTournament> postedEntries() const;
+    QList<Long> postedLocalIds() const;
+    // Notes a post in the record of posts, or forgets one; a failure is
+    // logged.
+    void notePost(const QString& name, Long webNumber, Long TournamentID);
     void addRecipients(const QList<EmailRecipient>& recipients);
     void clearRecipients();
     // No tournament to write about: no recipients, To, subject or body.
@@ -275,6 +280,9 @@ private:
     // The local tournaments whose posting may have arrived although its
     // answer was lost: not listed as posted, but not sent again unasked.
     QList<Long> mMaybePosted;
+    // The names of home-page copies that may be any of several local
+    // tournaments of the name: a post of any of them is asked about.
+    QStringList mUnsure;
     // The last group e-mail whose answer was lost after it went out: not
     // sent to its players again unasked.
     std::optional<PerhapsSentEmail> mPerhapsSentEmail;

@@ -130,7 +130,8 @@ void frmWebResultsManager::connectEmailHandlers()
 
 void frmWebResultsManager::LoadTournamentListForEmail(QComboBox* combo, Long lngLeagueID, bool bSortbyDateDesc)
 {
-    ListControl(combo).fill(PostedLocalTournaments(gobjDatabase(), lngLeagueID, bSortbyDateDesc, postedNames()));
+    ListControl(combo).fill(
+        PostedLocalTournaments(gobjDatabase(), lngLeagueID, bSortbyDateDesc, postedLocalIds(), mUnsure));
 }
 
 void frmWebResultsManager::clearRecipients()

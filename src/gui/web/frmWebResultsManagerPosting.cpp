@@ -3,6 +3,7 @@
 
 #include "core/platform/Database.h"
 #include "core/platform/SoapDescription.h"
+#include "core/web/PostedRecord.h"
 #include "gui/controls/ListFillers.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/web/WebPageWidgets.h"
@@ -179,10 +180,11 @@ bool frmWebResultsManager::LoginSuccessful()
     for (const WebTournament& t : posted)
         lstTournamentsPosted->addItem(listEntry(t.name, t.number));
     FillTournamentCombo(lstTournamentsNotPosted, mlngLocalLeagueId, true);
+    // The e-mail list names what the posted ones stand for.
+    CheckRemoveTournaments();
     LoadTournamentListForEmail(cmbTournament, mlngLocalLeagueId, true);
     if (cmbTournament->currentIndex() < 0)
         makeLastComboEntryCurrent();
-    CheckRemoveTournaments();
     makeFirstCurrent(lstTournamentsNotPosted);
 
     frameLoginButtons->hide();
@@ -196,12 +198,30 @@ bool frmWebResultsManager::LoginSuccessful()
     return true;
 }
 
-QStringList frmWebResultsManager::postedNames() const
+QList<WebTournament> frmWebResultsManager::postedEntries() const
 {
-    QStringList posted;
+    QList<WebTournament> posted;
     for (int i = 0; i < lstTournamentsPosted->count(); ++i)
-        posted << lstTournamentsPosted->item(i)->text();
+        posted.append({itemData(lstTournamentsPosted->item(i)), lstTournamentsPosted->item(i)->text()});
     return posted;
+}
+
+QList<Long> frmWebResultsManager::postedLocalIds() const
+{
+    QList<Long> ids;
+    for (int i = 0; i < lstTournamentsPosted->count(); ++i)
+        ids << lstTournamentsPosted->item(i)->data(LocalTournamentRole).toInt();
+    return ids;
+}
+
+void frmWebResultsManager::notePost(const QString& name, Long webNumber, Long TournamentID)
+{
+    PostedRecord record(homePageAddress());
+    if (const std::optional<QString> failed = record.Note(webNumber, TournamentID))
+        ShowMessage(QStringLiteral("Which tournament %1 on the league home page is could not be kept in %2 (%3), so "
+                                   "at the next login you may be asked about it.")
+                        .arg(name, PostedRecord::FileName(), *failed),
+                    true);
 }
 
 void frmWebResultsManager::CheckRemoveTournaments()
@@ -209,9 +229,11 @@ void frmWebResultsManager::CheckRemoveTournaments()
     QList<ListItem> local;
     for (int i = 0; i < lstTournamentsNotPosted->count(); ++i)
         local.append({lstTournamentsNotPosted->item(i)->text(), itemData(lstTournamentsNotPosted->item(i))});
-    const PostedMatch match = MatchPosted(local, postedNames());
+    const QList<WebTournament> posted = postedEntries();
+    const PostedMatch match = MatchPosted(local, posted, PostedRecord(homePageAddress()).PostedFrom(posted));
     for (int i = 0; i < lstTournamentsPosted->count(); ++i)
         lstTournamentsPosted->item(i)->setData(LocalTournamentRole, static_cast<int>(match.standsFor.value(i)));
+    mUnsure = match.unsure;
     ListControl(lstTournamentsNotPosted).fill(match.notPosted);
 }
 
@@ -305,10 +327,8 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
         // A post whose answer was lost may have been stored since, even
         // after the window gave up waiting: the home page shows it by name.
         const std::optional<Long> lateCopy = mMaybePosted.contains(id) ? lateCopyOf(name) : std::nullopt;
-        QList<Long> onThePage = mMaybePosted;
-        for (int i = 0; i < lstTournamentsPosted->count(); ++i)
-            onThePage << lstTournamentsPosted->item(i)->data(LocalTournamentRole).toInt();
-        if (!lateCopy && HomePageMayHoldCopy(gobjDatabase(), id, onThePage)
+        const QList<Long> onThePage = mMaybePosted + postedLocalIds();
+        if (!lateCopy && HomePageMayHoldCopy(gobjDatabase(), id, onThePage, mUnsure)
             && !askWhileBusy(SecondCopyQuestion(name, WebDateText(upload.day)))) {
             ShowMessage(name + QStringLiteral(" was not sent."), false);
             return {};
@@ -330,6 +350,7 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
             ShowMessage(QStringLiteral("Tournament uploaded."), false);
             webNumber = ReadWebNumber(StripResultCode(reply));
         }
+        notePost(name, *webNumber, id);
         total = upload.results.size();
         for (WebPlayerResult& result : upload.results) {
             result.webTournament = *webNumber;
@@ -356,7 +377,8 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
     QListWidgetItem* posted = listEntry(name, *webNumber);
     posted->setData(LocalTournamentRole, static_cast<int>(id));
     lstTournamentsPosted->insertItem(0, posted);
-    cmbTournament->addItem(name, id);
+    if (cmbTournament->findData(static_cast<int>(id)) < 0)
+        cmbTournament->addItem(name, id);
     if (cmbTournament->currentIndex() < 0)
         makeLastComboEntryCurrent();
     delete lstTournamentsNotPosted->takeItem(Index);
@@ -409,7 +431,12 @@ WalkStep frmWebResultsManager::RemoveTournament(int Index)
     }
     if (doubt && !goneFromHomePage(Index, *doubt))
         return {};
-    const int inCombo = cmbTournament->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    notePost(name, webNumber, 0);
+    // The tournament it stood for leaves the e-mail list; not known, the
+    // first of its name.
+    const Long local = lstTournamentsPosted->item(Index)->data(LocalTournamentRole).toInt();
+    const int inCombo = local ? cmbTournament->findData(static_cast<int>(local))
+                              : cmbTournament->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (inCombo >= 0) {
         const bool wasCurrent = inCombo == cmbTournament->currentIndex();
         {
@@ -450,8 +477,10 @@ QList<Long> frmWebResultsManager::listedWebNumbers(int except) const
 std::optional<Long> frmWebResultsManager::lateCopyOf(const QString& name)
 {
     try {
-        if (const std::optional<WebTournament> copy = UnlistedCopy(readPostedAgain(), name, listedWebNumbers()))
-            return copy->number;
+        // Of several, which is this one is not known: the director is asked.
+        if (const QList<WebTournament> copies = UnlistedCopies(readPostedAgain(), name, listedWebNumbers());
+            copies.size() == 1)
+            return copies.first().number;
     } catch (const std::exception& e) {
         // Not known: the director is asked, as for any post that may have
         // arrived.

@@ -51,15 +51,39 @@ TEST_F(WebPostingStore, EliminatedByNamesComeFromThePlayersAndNullNumbersReadAsZ
     EXPECT_THROW(ReadTournamentUpload(db, 4711), DatabaseError);
 }
 
-TEST(WebPostingRules, PostedNamesMatchExactlyAndTakeOneLocalEntryEach)
+TEST(WebPostingRules, APostedCopyStandsForTheTournamentItWasPostedFromElseForTheOnlyOneOfItsName)
 {
-    const QList<ListItem> local {{QStringLiteral("final"), 3},
-                                 {QStringLiteral("Final"), 2},
-                                 {QStringLiteral("Final"), 1},
-                                 {QStringLiteral("Open"), 4}};
-    const PostedMatch match = MatchPosted(local, {QStringLiteral("Final"), QStringLiteral("Gone")});
-    EXPECT_EQ(
-        match.notPosted,
-        (QList<ListItem> {{QStringLiteral("final"), 3}, {QStringLiteral("Final"), 1}, {QStringLiteral("Open"), 4}}));
-    EXPECT_EQ(match.standsFor, (QList<Long> {2, 0}));
+    // The league's tournaments newest first: this week's Friday Game (4),
+    // last week's (2), "friday game" (3) and Open (1).
+    const QList<ListItem> local {{QStringLiteral("Friday Game"), 4},
+                                 {QStringLiteral("friday game"), 3},
+                                 {QStringLiteral("Friday Game"), 2},
+                                 {QStringLiteral("Open"), 1}};
+    const WebTournament lastWeek {7, QStringLiteral("Friday Game")}, thisWeek {9, QStringLiteral("Friday Game")},
+        open {8, QStringLiteral("Open")}, gone {5, QStringLiteral("Gone")};
+    struct Case {
+        const char* what;
+        QList<WebTournament> posted;
+        QMap<Long, Long> postedFrom;
+        QList<Long> notPosted;
+        QList<Long> standsFor;
+        QStringList unsure;
+    };
+    const Case cases[] = {
+        {"last week's posted from here", {lastWeek, open}, {{7, 2}}, {4, 3}, {2, 1}, {}},
+        {"both weeks posted from here", {thisWeek, lastWeek}, {{7, 2}, {9, 4}}, {3, 1}, {4, 2}, {}},
+        {"posted from a tournament since renamed", {lastWeek}, {{7, 3}}, {4, 3, 2, 1}, {3}, {}},
+        {"one copy of unknown origin, two of its name", {lastWeek, gone}, {}, {4, 3, 2, 1}, {0, 0}, {"Friday Game"}},
+        {"as many copies of unknown origin", {thisWeek, lastWeek}, {}, {3, 1}, {4, 2}, {}},
+        {"the other known, one left of the name", {thisWeek, lastWeek}, {{9, 4}}, {3, 1}, {4, 2}, {}},
+    };
+    for (const Case& c : cases) {
+        const PostedMatch match = MatchPosted(local, c.posted, c.postedFrom);
+        QList<Long> notPosted;
+        for (const ListItem& item : match.notPosted)
+            notPosted << item.ItemData;
+        EXPECT_EQ(notPosted, c.notPosted) << c.what;
+        EXPECT_EQ(match.standsFor, c.standsFor) << c.what;
+        EXPECT_EQ(match.unsure, c.unsure) << c.what;
+    }
 }

@@ -9,6 +9,7 @@
 #include "WindowTestHelpers.h"
 #include "core/store/ProgramSettings.h"
 #include "core/store/SettingsKeys.h"
+#include "core/web/PostedRecord.h"
 #include "gui/controls/ctlButton.h"
 #include "gui/web/frmWebResultsManager.h"
 
@@ -132,6 +133,14 @@ protected:
         FakeResultsService::Account a = fake.account();
         a.tournaments = tournaments;
         fake.setAccount(a);
+    }
+
+    // What the record of posts says before the window opens: the home
+    // page's tournament `webNumber` was posted from this local tournament.
+    void postedFromHere(Long webNumber, Long tournament)
+    {
+        const QString homePage = LeagueHomePageAddress(*ResultsSiteAddress(fake.address()), fake.account().league);
+        ASSERT_EQ(PostedRecord(homePage).Note(webNumber, tournament), std::nullopt);
     }
 
     static QList<int> data(const QListWidget* list)

@@ -242,39 +242,39 @@ TEST_F(WebPostingWindow, RefusedRowsLostAnswersNoPlayersAndBadNamesEachStopWhere
     }
 }
 
-TEST_F(WebPostingWindow, OnePostedNameTakesOneLocalTournamentAndRemovalTakesTheFirstComboEntry)
+TEST_F(WebPostingWindow, APostedCopyTakesTheTournamentItWasPostedFromAndRemovalItsEmailEntry)
 {
     const Long older
         = tournament(QStringLiteral("Final"), QStringLiteral("2026-01-01 00:00:00"), {QStringLiteral("Ann")});
     const Long newer
         = tournament(QStringLiteral("Final"), QStringLiteral("2026-02-01 00:00:00"), {QStringLiteral("Bob")});
     postedOnTheWeb({{7, QStringLiteral("Final")}});
+    postedFromHere(7, newer);
     loggedIn();
     EXPECT_EQ(EntryTexts(window->lstTournamentsPosted), QStringList {QStringLiteral("Final")});
     EXPECT_EQ(data(window->lstTournamentsNotPosted), QList<int> {older});
     EXPECT_EQ(window->lstTournamentsNotPosted->currentRow(), 0);
     EXPECT_TRUE(window->lstTournamentsNotPosted->selectedItems().isEmpty());
-    EXPECT_EQ(EntryTexts(window->cmbTournament), (QStringList {QStringLiteral("Final"), QStringLiteral("Final")}));
-    EXPECT_EQ(window->cmbTournament->currentIndex(), 1);
-    EXPECT_EQ(window->cmbTournament->currentData().toInt(), older);
+    EXPECT_EQ(EntryTexts(window->cmbTournament), QStringList {QStringLiteral("Final")});
+    EXPECT_EQ(window->cmbTournament->currentData().toInt(), newer);
 
     select(window->lstTournamentsNotPosted, {QStringLiteral("Final")});
     QTest::mouseClick(window->cmdPost, Qt::LeftButton);
     EXPECT_EQ(logLines().back(), QStringLiteral("Selected tournament(s) posted."));
     EXPECT_EQ(data(window->lstTournamentsPosted), (QList<int> {100, 7}));
-    EXPECT_EQ(window->cmbTournament->count(), 3);
+    EXPECT_EQ(window->cmbTournament->count(), 2);
 
-    // The newer web copy goes; the first "Final" of the combo goes with it.
+    // The web copy of the older one goes, and the older one leaves the
+    // e-mail list with it, though another of its name comes first there.
     window->lstTournamentsPosted->item(0)->setSelected(true);
     QTest::mouseClick(window->cmdRemove, Qt::LeftButton);
     EXPECT_EQ(logLines().mid(logLines().size() - 3),
               (QStringList {QStringLiteral("Removing tournament from league home page..."),
                             QStringLiteral("Tournament removed."), QStringLiteral("Selected tournament(s) removed.")}));
     EXPECT_EQ(data(window->lstTournamentsPosted), QList<int> {7});
-    EXPECT_EQ(window->cmbTournament->count(), 2);
-    EXPECT_EQ(window->cmbTournament->itemData(0).toInt(), older);
+    EXPECT_EQ(window->cmbTournament->count(), 1);
+    EXPECT_EQ(window->cmbTournament->itemData(0).toInt(), newer);
     EXPECT_EQ(data(window->lstTournamentsNotPosted), QList<int> {older});
-    EXPECT_NE(newer, older);
 
     // A refused removal is settled by the tournaments posted: still there,
     // the entry stays and the log says why.
@@ -671,6 +671,20 @@ TEST_F(WebPostingWindow, APostStoredAfterTheTimeOutIsAskedAboutUntilTheListShows
     // sends the results to it: one copy, whole.
     QTRY_COMPARE_WITH_TIMEOUT(fake.account().tournaments.size(), 1, 20000);
     const qint32 number = fake.account().tournaments[0].first;
+
+    // With another copy of its name there too, which one is this is not
+    // known: the director is asked rather than the first taken.
+    FakeResultsService::Account two = fake.account();
+    two.tournaments.prepend({55, QStringLiteral("Jan")});
+    fake.setAccount(two);
+    prompts.safeDefault.clear();
+    post();
+    EXPECT_EQ(prompts.safeDefault.size(), 1);
+    EXPECT_TRUE(fake.account().results.isEmpty());
+    two.tournaments.removeFirst();
+    fake.setAccount(two);
+    newLogLines(seen);
+
     prompts.safeDefault.clear();
     prompts.messages.clear();
     post();
@@ -704,9 +718,10 @@ TEST_F(WebPostingWindow, ATournamentOfTheNameAndDayOfOneOnTheHomePageIsSentOnlyW
     const Long other
         = tournament(QStringLiteral("Final"), QStringLiteral("2026-02-09 00:00:00"), {QStringLiteral("Cy")});
     postedOnTheWeb({{7, QStringLiteral("Final")}, {8, QStringLiteral("Final")}});
+    postedFromHere(7, second);
+    postedFromHere(8, other);
     loggedIn();
     ASSERT_EQ(data(window->lstTournamentsNotPosted), QList<int> {first});
-    EXPECT_NE(second, other);
 
     select(window->lstTournamentsNotPosted, {QStringLiteral("Final")});
     QTest::mouseClick(window->cmdPost, Qt::LeftButton);
@@ -729,6 +744,70 @@ TEST_F(WebPostingWindow, ATournamentOfTheNameAndDayOfOneOnTheHomePageIsSentOnlyW
     EXPECT_TRUE(asked.startsWith(QStringLiteral("The league home page may already have Final"))) << asked.toStdString();
     EXPECT_FALSE(fake.operationsCalled().contains(QStringLiteral("InsertWebTournament")));
     EXPECT_EQ(logLines().back(), QStringLiteral("0 of 1 selected tournaments posted."));
+}
+
+TEST_F(WebPostingWindow, AWeeklyGameOfOneNamePostsEachWeekOnceWithItsOwnResultsAndDate)
+{
+    const Long lastWeek = tournament(QStringLiteral("Friday Game"), QStringLiteral("2026-12-04 00:00:00"),
+                                     {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
+    auto postFriday = [this] {
+        select(window->lstTournamentsNotPosted, {QStringLiteral("Friday Game")});
+        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
+    };
+    // What the service was sent: per tournament posted, its local number
+    // and date, and the number of results that went to its web copy.
+    auto sent = [this] {
+        QStringList posts;
+        for (const FakeResultsService::Call& call : fake.calls())
+            if (call.operation == QLatin1String("InsertWebTournament"))
+                posts << call.arguments.value(4) + u' ' + call.arguments.value(5);
+        QList<int> results;
+        for (const auto& [number, name] : fake.account().tournaments)
+            results << int(std::count_if(fake.account().results.cbegin(), fake.account().results.cend(),
+                                         [&](const QStringList& r) { return r.value(2) == QString::number(number); }));
+        return std::pair {posts, results};
+    };
+    loggedIn();
+    postFriday();
+    window.reset();
+
+    // A week later: last week's game is on the home page, this week's not.
+    const Long thisWeek = tournament(QStringLiteral("Friday Game"), QStringLiteral("2026-12-11 00:00:00"),
+                                     {QStringLiteral("Di"), QStringLiteral("Ed")});
+    loggedIn();
+    EXPECT_EQ(data(window->lstTournamentsNotPosted), QList<int> {thisWeek});
+    EXPECT_EQ(window->cmbTournament->currentData().toInt(), lastWeek) << "the e-mail list: what is posted";
+    postFriday();
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
+    const QString lastPost = QStringLiteral("%1 12/04/2026").arg(lastWeek);
+    const QString thisPost = QStringLiteral("%1 12/11/2026").arg(thisWeek);
+    EXPECT_EQ(sent(), std::pair(QStringList {lastPost, thisPost}, QList<int> {3, 2}));
+    window.reset();
+    loggedIn();
+    EXPECT_EQ(window->lstTournamentsNotPosted->count(), 0);
+    EXPECT_EQ(data(window->lstTournamentsPosted), (QList<int> {100, 101}));
+    window.reset();
+
+    // Last week's copy put there by another program: which of the two it is
+    // cannot be told, so both are offered and a post of either is asked
+    // about; No sends nothing, Yes posts it once.
+    fake.setAccount({});
+    postedOnTheWeb({{7, QStringLiteral("Friday Game")}});
+    loggedIn();
+    EXPECT_EQ(data(window->lstTournamentsNotPosted), (QList<int> {thisWeek, lastWeek}));
+    for (Prompter::Answer answer : {Prompter::Answer::No, Prompter::Answer::Yes}) {
+        prompts.messages.clear();
+        prompts.answers = {answer};
+        window->lstTournamentsNotPosted->item(0)->setSelected(true);
+        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].startsWith(
+            QStringLiteral("The league home page may already have Friday Game of 12/11/2026")));
+    }
+    EXPECT_EQ(sent().second, (QList<int> {0, 2}));
+    window.reset();
+    loggedIn();
+    EXPECT_EQ(window->lstTournamentsNotPosted->count(), 0) << "each copy stands for one of them now";
 }
 
 TEST_F(WebPostingWindow, PlayerResultsAnsweredWithCodeTwoAreAllSentAndReportedStored)
