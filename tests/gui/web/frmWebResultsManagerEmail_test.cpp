@@ -238,6 +238,26 @@ TEST_F(WebEmailWindow, AWalkCutShortSaysWhoWasNotMailedAndTheNextSendReachesOnly
               (QStringList {QStringLiteral("amy@x.io"), QStringLiteral("cy@x.io"), QStringLiteral("di@x.io")}));
     EXPECT_EQ(logLines().back(), QStringLiteral("Completed sending emails."));
     EXPECT_EQ(ReadSetting(SubjectKey), QStringLiteral("Friday"));
+
+    // An e-mail the service refuses was not sent: the walk goes on, and the
+    // player refused is named and stays ticked, alone.
+    FakeResultsService::Account a = fake.account();
+    a.refusedAddresses = {QStringLiteral("cy@x.io")};
+    fake.setAccount(a);
+    for (int i = 0; i < window->lstPlayers->count(); ++i)
+        window->lstPlayers->item(i)->setCheckState(i == 1 ? Qt::Unchecked : Qt::Checked); // Bo has no address
+    const qsizetype before = logLines().size();
+    QTest::mouseClick(window->cmdEmail, Qt::LeftButton);
+    EXPECT_EQ(
+        logLines().mid(before),
+        (QStringList {QStringLiteral("Sending email to amy@x.io..."), QStringLiteral("Email sent."),
+                      QStringLiteral("Sending email to cy@x.io..."), QStringLiteral("The email address was refused."),
+                      QStringLiteral("Sending email to di@x.io..."), QStringLiteral("Email sent."),
+                      QStringLiteral("Completed sending emails."),
+                      QStringLiteral("Not every ticked player was mailed.  Not mailed: Cy.  Only those not "
+                                     "mailed stay ticked, so the next Send reaches only them.")}));
+    EXPECT_EQ(ticked(), QStringList {QStringLiteral("Cy")});
+    EXPECT_EQ(window->txtTo->text(), QStringLiteral("cy@x.io"));
 }
 
 TEST_F(WebEmailWindow, RemovingTheTournamentAnEmailWasBuiltFromClearsItsRecipientsAndTextAndSendsNothing)
