@@ -275,9 +275,6 @@ private:
     // The local tournaments whose posting may have arrived although its
     // answer was lost: not listed as posted, but not sent again unasked.
     QList<Long> mMaybePosted;
-    // The last group e-mail whose answer was lost after it went out: not
-    // sent to its players again unasked.
-    std::optional<PerhapsSentEmail> mPerhapsSentEmail;
     // A change of password whose answer was lost: in force or not, or in
     // force later, until the service is found to take it.
     std::optional<UncertainPasswordChange> mPendingPassword;
