@@ -1,12 +1,16 @@
 #include "UpgradeTestFolder.h"
 
+#include <QDirIterator>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -153,6 +157,56 @@ const BrokenProgram kBrokenPrograms[] = {
     // Short, for the test's sake: what a program that hangs is told apart by.
     {"one that hangs", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_HANGS)); },
      "it did not answer within 0.5 seconds and was stopped", std::chrono::milliseconds(500)},
+    // Its version, but no success.
+    {"one that answers \"ZRV 1.0\" and fails", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_FAILS)); },
+     "it ended with exit code 1 when asked its version"},
+    {"one that writes into its home", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_WRITES)); },
+     "it gave no version when asked"},
+};
+
+// What a trial of a program may leave where it must leave nothing. For as
+// long as it lives, the user's home and data location (HOME and
+// XDG_DATA_HOME) are a folder of the test.
+class TrialTraces {
+public:
+    explicit TrialTraces(const QString& home)
+        : mHome(home)
+    {
+        QDir().mkpath(home + QStringLiteral("/.local/share"));
+        set("HOME", home);
+        set("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
+    }
+    ~TrialTraces()
+    {
+        for (const auto& [name, value] : mKept) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    }
+    TrialTraces(const TrialTraces&) = delete;
+    TrialTraces& operator=(const TrialTraces&) = delete;
+
+    // The files written into the home, by their paths under it.
+    QStringList homeFiles() const
+    {
+        QStringList files;
+        QDirIterator it(mHome, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(mHome).relativeFilePath(it.next());
+        return files;
+    }
+
+private:
+    void set(const char* name, const QString& value)
+    {
+        mKept.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, value.toLocal8Bit());
+    }
+
+    QString mHome;
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> mKept;
 };
 
 bool Answers(const QString& program) { return AnswerProblem(program, AnswerTimeLimit).isEmpty(); }
@@ -173,11 +227,13 @@ TEST(UpgradeEngine, ADownloadThatDoesNotAnswerAsZrvIsRefusedEveryTimeAndNothingC
         UpgradeFolder::write(p.newProgram, broken.bytes());
         const auto before = folder.snapshot();
         for (int attempt = 1; attempt <= 2; ++attempt) {
+            const TrialTraces traces(folder.file(QStringLiteral("home")));
             const UpgradeResult result = RunUpgrade(p, disk, broken.limit);
             const QString message = folder.relative(result.message);
             EXPECT_FALSE(result.complete);
             EXPECT_TRUE(message.startsWith(head + broken.reason) && message.endsWith(tail)) << message.toStdString();
             EXPECT_TRUE(folder.snapshot() == before) << attempt;
+            EXPECT_EQ(traces.homeFiles(), QStringList());
             EXPECT_TRUE(Answers(p.program));
             EXPECT_TRUE(Answers(p.program + ".prev"));
         }
