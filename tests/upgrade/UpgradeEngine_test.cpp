@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QTest>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -129,12 +130,14 @@ namespace {
 
 // A file whose header says "program" but which does not work as ZRV, the
 // reason the upgrade gives for it (the start of it, where the system words
-// it), and how long it may take to answer.
+// it), how long it may take to answer, and whether it starts another
+// process first.
 struct BrokenProgram {
     const char* what;
     std::function<QByteArray()> bytes;
     QString reason;
     std::chrono::milliseconds limit = AnswerTimeLimit;
+    bool startsAnother = false;
 };
 
 const BrokenProgram kBrokenPrograms[] = {
@@ -162,11 +165,34 @@ const BrokenProgram kBrokenPrograms[] = {
      "it ended with exit code 1 when asked its version"},
     {"one that writes into its home", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_WRITES)); },
      "it gave no version when asked"},
+    // What it started is ended with it, after its answer or at the time
+    // limit (long enough for it to have started the other).
+    {"one that starts another and ends", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_FORKS)); },
+     "it gave no version when asked", AnswerTimeLimit, true},
+    {"one that starts another and hangs", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_FORKS_HANGS)); },
+     "it did not answer within 2 seconds and was stopped", std::chrono::milliseconds(2000), true},
 };
+
+// Whether a process is still running: not when it is gone, nor when it has
+// ended and waits only to be reaped.
+bool Running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // The state follows the program's name, which may hold anything.
+    const QByteArray line = stat.readAll();
+    const qsizetype name = line.lastIndexOf(") ");
+    if (name < 0 || name + 2 >= line.size())
+        return false;
+    const char state = line[name + 2];
+    return state != 'Z' && state != 'X';
+}
 
 // What a trial of a program may leave where it must leave nothing. For as
 // long as it lives, the user's home and data location (HOME and
-// XDG_DATA_HOME) are a folder of the test.
+// XDG_DATA_HOME) are a folder of the test, and a stand-in that starts
+// another process tells its id in ZRV_DOUBLE_CHILD_FILE.
 class TrialTraces {
 public:
     explicit TrialTraces(const QString& home)
@@ -175,6 +201,7 @@ public:
         QDir().mkpath(home + QStringLiteral("/.local/share"));
         set("HOME", home);
         set("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
+        set("ZRV_DOUBLE_CHILD_FILE", mChild.filePath(QStringLiteral("child")));
     }
     ~TrialTraces()
     {
@@ -197,6 +224,8 @@ public:
             files << QDir(mHome).relativeFilePath(it.next());
         return files;
     }
+    // The process the stand-in started, 0 when it started none.
+    qint64 child() const { return FileBytes(mChild.filePath(QStringLiteral("child"))).trimmed().toLongLong(); }
 
 private:
     void set(const char* name, const QString& value)
@@ -206,6 +235,7 @@ private:
     }
 
     QString mHome;
+    QTemporaryDir mChild;
     std::vector<std::pair<const char*, std::optional<QByteArray>>> mKept;
 };
 
@@ -234,6 +264,12 @@ TEST(UpgradeEngine, ADownloadThatDoesNotAnswerAsZrvIsRefusedEveryTimeAndNothingC
             EXPECT_TRUE(message.startsWith(head + broken.reason) && message.endsWith(tail)) << message.toStdString();
             EXPECT_TRUE(folder.snapshot() == before) << attempt;
             EXPECT_EQ(traces.homeFiles(), QStringList());
+            // Nothing of the trial runs on.
+            const qint64 child = traces.child();
+            EXPECT_EQ(child != 0, broken.startsAnother);
+            if (child != 0) {
+                EXPECT_TRUE(QTest::qWaitFor([child] { return !Running(child); }, 10000)) << child;
+            }
             EXPECT_TRUE(Answers(p.program));
             EXPECT_TRUE(Answers(p.program + ".prev"));
         }

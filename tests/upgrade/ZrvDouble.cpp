@@ -10,6 +10,27 @@
 
 namespace {
 
+#if defined(ZRV_DOUBLE_FORKS)
+// Starts a process that outlives this one, as a program that is no ZRV may,
+// and tells its id in the file ZRV_DOUBLE_CHILD_FILE names. It ends by
+// itself after a minute, so that a trial that leaves it running leaves it
+// only that long.
+void startAnother()
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        sleep(60);
+        _exit(0);
+    }
+    if (const char* file = std::getenv("ZRV_DOUBLE_CHILD_FILE")) {
+        if (FILE* f = std::fopen(file, "w")) {
+            std::fprintf(f, "%d\n", int(child));
+            std::fclose(f);
+        }
+    }
+}
+#endif
+
 #if defined(ZRV_DOUBLE_WRITES)
 // Writes where ZRV keeps its data, as a program asked its version must not:
 // into its home and into ZRV's folder under its data location.
@@ -35,6 +56,9 @@ void writeIntoHome()
 
 int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv)
 {
+#if defined(ZRV_DOUBLE_FORKS)
+    startAnother();
+#endif
 #if defined(ZRV_DOUBLE_WRITES)
     writeIntoHome();
 #endif
