@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +78,16 @@ private:
     const QByteArray& mBytes;
 };
 
+// Ends every process of the group the trial was started in. A program that
+// is no ZRV may start others before it answers, or instead of answering;
+// ending the one started would leave them running as "ZRV.new --version".
+void endGroup(qint64 leader)
+{
+    // 0 would be this program's own group.
+    if (leader > 0)
+        ::kill(-static_cast<pid_t>(leader), SIGKILL);
+}
+
 // A table of count entries of entrySize bytes from offset lies within the
 // file, counted without overflow.
 bool within(quint64 offset, quint64 entrySize, quint64 count, quint64 fileSize)
@@ -117,12 +130,20 @@ QString AnswerProblem(const QString& program, std::chrono::milliseconds limit)
     process.setWorkingDirectory(home.path());
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    // The trial leads a process group of its own, which whatever it starts
+    // joins, so that all of it can be ended together.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // Taken as it starts: once it has ended, the process has no id to ask.
+    qint64 group = 0;
+    QObject::connect(&process, &QProcess::started, [&] { group = process.processId(); });
     const QDeadlineTimer deadline(limit);
     process.start(program, {QString::fromLatin1(VersionOption())});
     if (!process.waitForStarted(int(deadline.remainingTime())) && process.error() == QProcess::FailedToStart)
         return QStringLiteral("it could not be started (%1)").arg(process.errorString());
-    if (process.state() != QProcess::NotRunning && !process.waitForFinished(int(deadline.remainingTime()))) {
-        process.kill();
+    const bool answered
+        = process.state() == QProcess::NotRunning || process.waitForFinished(int(deadline.remainingTime()));
+    endGroup(group);
+    if (!answered) {
         process.waitForFinished(-1);
         return QStringLiteral("it did not answer within %1 seconds and was stopped")
             .arg(QString::number(double(limit.count()) / 1000.0));

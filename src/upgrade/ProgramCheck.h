@@ -26,5 +26,6 @@ inline constexpr std::chrono::milliseconds AnswerTimeLimit {10000};
 // tail never arrived, a program for another system's libraries or a library
 // all pass it. Whatever the file is, it runs with no display, in an empty
 // home and working folder of its own, so that it can show nothing and touch
-// no data; one that has not ended within `limit` is killed.
+// no data; one that has not ended within `limit` is killed. Whatever it
+// started ends with it, at the time limit or after its answer.
 QString AnswerProblem(const QString& program, std::chrono::milliseconds limit);

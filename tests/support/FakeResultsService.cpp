@@ -495,6 +495,8 @@ QString FakeResultsService::accountReply(const Call& call)
                                              : QStringLiteral("1|No such tournament.");
     }
     if (op == QLatin1String("EmailPlayer")) {
+        if (a.refusedAddresses.contains(x.value(2)))
+            return QStringLiteral("1|The email address was refused.");
         a.emails << x.mid(2);
         return ok(QStringLiteral("Email sent."));
     }

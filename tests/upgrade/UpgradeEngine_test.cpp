@@ -1,12 +1,17 @@
 #include "UpgradeTestFolder.h"
 
+#include <QDirIterator>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QTest>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -125,12 +130,14 @@ namespace {
 
 // A file whose header says "program" but which does not work as ZRV, the
 // reason the upgrade gives for it (the start of it, where the system words
-// it), and how long it may take to answer.
+// it), how long it may take to answer, and whether it starts another
+// process first.
 struct BrokenProgram {
     const char* what;
     std::function<QByteArray()> bytes;
     QString reason;
     std::chrono::milliseconds limit = AnswerTimeLimit;
+    bool startsAnother = false;
 };
 
 const BrokenProgram kBrokenPrograms[] = {
@@ -153,6 +160,83 @@ const BrokenProgram kBrokenPrograms[] = {
     // Short, for the test's sake: what a program that hangs is told apart by.
     {"one that hangs", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_HANGS)); },
      "it did not answer within 0.5 seconds and was stopped", std::chrono::milliseconds(500)},
+    // Its version, but no success.
+    {"one that answers \"ZRV 1.0\" and fails", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_FAILS)); },
+     "it ended with exit code 1 when asked its version"},
+    {"one that writes into its home", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_WRITES)); },
+     "it gave no version when asked"},
+    // What it started is ended with it, after its answer or at the time
+    // limit (long enough for it to have started the other).
+    {"one that starts another and ends", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_FORKS)); },
+     "it gave no version when asked", AnswerTimeLimit, true},
+    {"one that starts another and hangs", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_FORKS_HANGS)); },
+     "it did not answer within 2 seconds and was stopped", std::chrono::milliseconds(2000), true},
+};
+
+// Whether a process is still running: not when it is gone, nor when it has
+// ended and waits only to be reaped.
+bool Running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // The state follows the program's name, which may hold anything.
+    const QByteArray line = stat.readAll();
+    const qsizetype name = line.lastIndexOf(") ");
+    if (name < 0 || name + 2 >= line.size())
+        return false;
+    const char state = line[name + 2];
+    return state != 'Z' && state != 'X';
+}
+
+// What a trial of a program may leave where it must leave nothing. For as
+// long as it lives, the user's home and data location (HOME and
+// XDG_DATA_HOME) are a folder of the test, and a stand-in that starts
+// another process tells its id in ZRV_DOUBLE_CHILD_FILE.
+class TrialTraces {
+public:
+    explicit TrialTraces(const QString& home)
+        : mHome(home)
+    {
+        QDir().mkpath(home + QStringLiteral("/.local/share"));
+        set("HOME", home);
+        set("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
+        set("ZRV_DOUBLE_CHILD_FILE", mChild.filePath(QStringLiteral("child")));
+    }
+    ~TrialTraces()
+    {
+        for (const auto& [name, value] : mKept) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    }
+    TrialTraces(const TrialTraces&) = delete;
+    TrialTraces& operator=(const TrialTraces&) = delete;
+
+    // The files written into the home, by their paths under it.
+    QStringList homeFiles() const
+    {
+        QStringList files;
+        QDirIterator it(mHome, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(mHome).relativeFilePath(it.next());
+        return files;
+    }
+    // The process the stand-in started, 0 when it started none.
+    qint64 child() const { return FileBytes(mChild.filePath(QStringLiteral("child"))).trimmed().toLongLong(); }
+
+private:
+    void set(const char* name, const QString& value)
+    {
+        mKept.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, value.toLocal8Bit());
+    }
+
+    QString mHome;
+    QTemporaryDir mChild;
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> mKept;
 };
 
 bool Answers(const QString& program) { return AnswerProblem(program, AnswerTimeLimit).isEmpty(); }
@@ -173,11 +257,19 @@ TEST(UpgradeEngine, ADownloadThatDoesNotAnswerAsZrvIsRefusedEveryTimeAndNothingC
         UpgradeFolder::write(p.newProgram, broken.bytes());
         const auto before = folder.snapshot();
         for (int attempt = 1; attempt <= 2; ++attempt) {
+            const TrialTraces traces(folder.file(QStringLiteral("home")));
             const UpgradeResult result = RunUpgrade(p, disk, broken.limit);
             const QString message = folder.relative(result.message);
             EXPECT_FALSE(result.complete);
             EXPECT_TRUE(message.startsWith(head + broken.reason) && message.endsWith(tail)) << message.toStdString();
             EXPECT_TRUE(folder.snapshot() == before) << attempt;
+            EXPECT_EQ(traces.homeFiles(), QStringList());
+            // Nothing of the trial runs on.
+            const qint64 child = traces.child();
+            EXPECT_EQ(child != 0, broken.startsAnother);
+            if (child != 0) {
+                EXPECT_TRUE(QTest::qWaitFor([child] { return !Running(child); }, 10000)) << child;
+            }
             EXPECT_TRUE(Answers(p.program));
             EXPECT_TRUE(Answers(p.program + ".prev"));
         }

@@ -2,16 +2,74 @@
 // answers as ZRV does when asked its version. Built once more for each way a
 // program can fail to answer that the tests need.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+#if defined(ZRV_DOUBLE_FORKS)
+// Starts a process that outlives this one, as a program that is no ZRV may,
+// and tells its id in the file ZRV_DOUBLE_CHILD_FILE names. It ends by
+// itself after a minute, so that a trial that leaves it running leaves it
+// only that long.
+void startAnother()
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        sleep(60);
+        _exit(0);
+    }
+    if (const char* file = std::getenv("ZRV_DOUBLE_CHILD_FILE")) {
+        if (FILE* f = std::fopen(file, "w")) {
+            std::fprintf(f, "%d\n", int(child));
+            std::fclose(f);
+        }
+    }
+}
+#endif
+
+#if defined(ZRV_DOUBLE_WRITES)
+// Writes where ZRV keeps its data, as a program asked its version must not:
+// into its home and into ZRV's folder under its data location.
+void writeIntoHome()
+{
+    const auto touch = [](const std::string& path) {
+        if (FILE* f = std::fopen(path.c_str(), "w")) {
+            std::fputs("written when asked its version\n", f);
+            std::fclose(f);
+        }
+    };
+    if (const char* home = std::getenv("HOME"))
+        touch(std::string(home) + "/zrv-was-here");
+    if (const char* data = std::getenv("XDG_DATA_HOME")) {
+        const std::string folder = std::string(data) + "/ZRV";
+        mkdir(folder.c_str(), 0755);
+        touch(folder + "/zr.mdb");
+    }
+}
+#endif
+
+} // namespace
 
 int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv)
 {
+#if defined(ZRV_DOUBLE_FORKS)
+    startAnother();
+#endif
+#if defined(ZRV_DOUBLE_WRITES)
+    writeIntoHome();
+#endif
 #if defined(ZRV_DOUBLE_HANGS)
     for (;;)
         pause();
 #elif defined(ZRV_DOUBLE_SILENT)
     return 0;
+#elif defined(ZRV_DOUBLE_FAILS)
+    std::puts("ZRV 1.0");
+    return 1;
 #else
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::puts("ZRV 9.9");

@@ -123,7 +123,9 @@ QString ManagerReportText(const OpenTournament& t, const DisplayFormats& f);
 
 // The grids of the payouts, awards, kills, chip-count and seat-chart
 // screens. Kills and chip counts run highest first; equal ones keep the
-// entrants' order.
+// entrants' order. A payout carries the currency symbol, so it reads as
+// every other amount with the symbol does, in the money format; the awards
+// grid, which shows no symbol, keeps the plain number.
 ScreenGrid PayoutsGrid(const OpenTournament& t, const DisplayFormats& f);
 ScreenGrid AwardsGrid(const OpenTournament& t);
 ScreenGrid KillsGrid(const OpenTournament& t);

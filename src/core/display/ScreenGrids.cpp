@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double PlainPayoutLimit = 1000; // up to here a payout shows without separators
-
 constexpr OleColor TableHeaderBack = 0x404040;
 constexpr OleColor White = 0xFFFFFF;
 constexpr OleColor Black = 0;
@@ -52,8 +50,7 @@ ScreenGrid PayoutsGrid(const OpenTournament& t, const DisplayFormats& f)
     long col = 0;
     for (long k = 1; k <= paid; ++k) {
         const double amount = t.gdblCalculatedPayout.value(k);
-        QString text
-            = amount > PlainPayoutLimit ? FormatMoney(amount, f.MoneyFormat) : f.CurrencySymbol + AmountText(amount);
+        QString text = FormatMoney(amount, f.MoneyFormat);
         const Single points = t.gsngPayoutPoints.value(k);
         if (points > 0)
             text += QLatin1Char('/') + PlainNumberText(points);

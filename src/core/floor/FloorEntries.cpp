@@ -17,7 +17,7 @@ bool addBuy(OpenTournament& t, long index, bool EntryOffer::*offered, double Pla
     if (!t.gtypPlayers.contains(index))
         return false;
     PlayerRecord& p = t.gtypPlayers[index];
-    if (!(EntryOptions(t, p).*offered) || PoolPastCeiling(t, amount))
+    if (!(EntryOptions(t, p).*offered) || PoolPassesCeiling(t, amount))
         return false;
     p.*total = MoneyPlus(p.*total, amount);
     p.TotalChipValue += chips;
@@ -35,7 +35,7 @@ BuyinOutcome BuyinPlayer(OpenTournament& t, long index, FloorRows& rows)
         return BuyinOutcome::Bought;
     PlayerRecord& p = t.gtypPlayers[index];
     const bool already = p.TotalBuyin != 0;
-    if (!already && PoolPastCeiling(t, t.gdblBuyin))
+    if (!already && PoolPassesCeiling(t, t.gdblBuyin))
         return BuyinOutcome::PoolPastCeiling;
     if (!already) {
         p.TotalBuyin = t.gdblBuyin;

@@ -124,10 +124,11 @@ std::optional<AwardFault> ValidateAward(const AwardEntry& entry, bool playerChos
     return std::nullopt;
 }
 
-std::optional<AwardFault> AwardsPastCeiling(const AwardEntry& entry, double otherAwards)
+std::optional<AwardFault> AwardsPastCeiling(const AwardEntry& entry, double otherAwards, const QString& moneyFormat)
 {
     const double awards = MoneyPlus(otherAwards, std::max(NzDouble(entry.Dollars), 0.0));
-    if (auto refused = RefuseSumPastCeiling(awards, QStringLiteral("This award"), QStringLiteral("the awards total")))
+    if (auto refused
+        = RefuseSumPastCeiling(awards, QStringLiteral("This award"), QStringLiteral("the awards total"), moneyFormat))
         return AwardFault {*refused, AwardFocus::Dollars};
     return std::nullopt;
 }

@@ -101,8 +101,8 @@ std::optional<QString> AutomaticBountyQuestion(const WizardAwardList& awards, co
 
 // What an award is refused by when, with it, the awards (otherAwards: every
 // other one, the automatic bounties included) would pass what sums of money
-// keep to the cent; none when they fit.
-std::optional<AwardFault> AwardsPastCeiling(const AwardEntry& entry, double otherAwards);
+// keep to the cent, the ceiling in moneyFormat; none when they fit.
+std::optional<AwardFault> AwardsPastCeiling(const AwardEntry& entry, double otherAwards, const QString& moneyFormat);
 
 // "Assign Bounty"'s checks of a player's winnings and points typed by hand,
 // in order; the winnings are refused below 0 as an award's are, and

@@ -1,5 +1,6 @@
 #include "core/store/MoneyRules.h"
 
+#include "core/store/MoneyFormat.h"
 #include "core/store/PlainNumberText.h"
 
 #include <algorithm>
@@ -11,12 +12,13 @@ std::optional<QString> RefuseNegative(double value, const QString& name)
     return name + QStringLiteral(" cannot be negative.");
 }
 
-std::optional<QString> RefuseSumPastCeiling(double sum, const QString& what, const QString& sumName)
+std::optional<QString> RefuseSumPastCeiling(double sum, const QString& what, const QString& sumName,
+                                            const QString& moneyFormat)
 {
     if (!RefuseTooLarge<Total>(sum, sumName))
         return std::nullopt;
     return QStringLiteral("%1 would take %2 past %3, the most that is kept to the cent.  Nothing was entered.")
-        .arg(what, sumName, AmountText(Total::Ceiling));
+        .arg(what, sumName, FormatMoney(Total::Ceiling, moneyFormat));
 }
 
 double Cents(double amount) { return std::isfinite(amount) ? RoundHalfEven(amount * 100) : 0; }

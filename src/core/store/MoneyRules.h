@@ -85,8 +85,10 @@ std::optional<QString> RefuseTooLarge(double value, const QString& label)
 
 // The message an entry is refused by, by what it is ("This entry") and the
 // sum it adds to ("the money taken in", "the awards total"), when it would
-// take that sum past Total::Ceiling; none when the sum, with it, fits.
-std::optional<QString> RefuseSumPastCeiling(double sum, const QString& what, const QString& sumName);
+// take that sum past Total::Ceiling; none when the sum, with it, fits. The
+// ceiling is money and reads as money does, in moneyFormat.
+std::optional<QString> RefuseSumPastCeiling(double sum, const QString& what, const QString& sumName,
+                                            const QString& moneyFormat);
 
 // Money less what is taken from it, in cents, never below 0: awards beyond
 // the money taken in leave a pool of 0, and winnings taken back (an award

@@ -25,10 +25,21 @@ double AwardMoney(const OpenTournament& t)
     return cents / 100;
 }
 
-std::optional<QString> PoolPastCeiling(const OpenTournament& t, double amount)
+namespace {
+
+double poolWith(const OpenTournament& t, double amount) { return MoneyPlus(MoneyTakenIn(t), std::max(amount, 0.0)); }
+
+} // namespace
+
+bool PoolPassesCeiling(const OpenTournament& t, double amount)
 {
-    return RefuseSumPastCeiling(MoneyPlus(MoneyTakenIn(t), std::max(amount, 0.0)), QStringLiteral("This entry"),
-                                QStringLiteral("the money taken in"));
+    return RefuseTooLarge<Total>(poolWith(t, amount), QString()).has_value();
+}
+
+std::optional<QString> PoolPastCeiling(const OpenTournament& t, double amount, const QString& moneyFormat)
+{
+    return RefuseSumPastCeiling(poolWith(t, amount), QStringLiteral("This entry"), QStringLiteral("the money taken in"),
+                                moneyFormat);
 }
 
 double PrizePool(const OpenTournament& t) { return MoneyLess(MoneyTakenIn(t), AwardMoney(t)); }

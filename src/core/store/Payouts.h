@@ -12,10 +12,13 @@ double MoneyTakenIn(const OpenTournament& t);
 // The money of every award, given or not, summed in cents.
 double AwardMoney(const OpenTournament& t);
 
-// What an entry of amount (a buy-in, a rebuy, an add-on) is refused by when
-// it would take the money taken in past Total::Ceiling, beyond which sums
-// are no longer kept to the cent; none when it fits.
-std::optional<QString> PoolPastCeiling(const OpenTournament& t, double amount);
+// Whether an entry of amount (a buy-in, a rebuy, an add-on) would take the
+// money taken in past Total::Ceiling, beyond which sums are no longer kept
+// to the cent.
+bool PoolPassesCeiling(const OpenTournament& t, double amount);
+// What such an entry is refused by, the ceiling in moneyFormat; none when it
+// fits.
+std::optional<QString> PoolPastCeiling(const OpenTournament& t, double amount, const QString& moneyFormat);
 
 // The prize pool: every entrant's buy-ins, rebuys and add-ons, less the money
 // of every award (given or not), as MoneyLess has it. House fees stay

@@ -132,9 +132,10 @@ std::optional<QString> refusedEntrants(const OpenTournament& t, const QList<Entr
         }
     }
     const QString what = in.size() > 1 ? QStringLiteral("These entries") : QStringLiteral("This entry");
-    if (auto refused = RefuseSumPastCeiling(MoneyTakenIn(after), what, QStringLiteral("the money taken in")))
+    const QString& money = programSettings().gstrMoneyFormat;
+    if (auto refused = RefuseSumPastCeiling(MoneyTakenIn(after), what, QStringLiteral("the money taken in"), money))
         return refused;
-    return RefuseSumPastCeiling(AwardMoney(after), what, QStringLiteral("the awards total"));
+    return RefuseSumPastCeiling(AwardMoney(after), what, QStringLiteral("the awards total"), money);
 }
 
 } // namespace

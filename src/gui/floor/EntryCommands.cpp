@@ -135,7 +135,9 @@ void EntryCommands::BuyinPlayer(bool bFromTableView)
     if (outcome == BuyinOutcome::AlreadyBoughtIn)
         prompter().message(AlreadyBoughtInMessage());
     if (outcome == BuyinOutcome::PoolPastCeiling)
-        prompter().message(PoolPastCeiling(openTournament(), openTournament().gdblBuyin).value_or(QString()));
+        prompter().message(
+            PoolPastCeiling(openTournament(), openTournament().gdblBuyin, programSettings().gstrMoneyFormat)
+                .value_or(QString()));
     w.RefreshScreens(false);
 }
 
@@ -143,7 +145,8 @@ bool EntryCommands::storeOffered(long index, double amount, bool (*operation)(Op
 {
     if (index < 1)
         return false;
-    if (const std::optional<QString> tooLarge = PoolPastCeiling(openTournament(), amount)) {
+    if (const std::optional<QString> tooLarge
+        = PoolPastCeiling(openTournament(), amount, programSettings().gstrMoneyFormat)) {
         prompter().message(*tooLarge);
         return false;
     }

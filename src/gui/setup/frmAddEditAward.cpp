@@ -121,7 +121,7 @@ void frmAddEditAward::cmdOK_Click()
                 others << gridParent->TextMatrix(i, 2);
     std::optional<AwardFault> fault = ValidateAward(Entry(), cmbPlayer->currentIndex() >= 0, others);
     if (!fault)
-        fault = AwardsPastCeiling(Entry(), mClaims ? mClaims->Others : 0.0);
+        fault = AwardsPastCeiling(Entry(), mClaims ? mClaims->Others : 0.0, programSettings().gstrMoneyFormat);
     if (fault) {
         prompter().message(fault->Message);
         QWidget* focus[] = {nullptr, cmbPlayer, cmbDescription, txtDollars, txtPoints};

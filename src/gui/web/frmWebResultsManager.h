@@ -283,9 +283,6 @@ private:
     // The names of home-page copies that may be any of several local
     // tournaments of the name: a post of any of them is asked about.
     QStringList mUnsure;
-    // The last group e-mail whose answer was lost after it went out: not
-    // sent to its players again unasked.
-    std::optional<PerhapsSentEmail> mPerhapsSentEmail;
     // A change of password whose answer was lost: in force or not, or in
     // force later, until the service is found to take it.
     std::optional<UncertainPasswordChange> mPendingPassword;

@@ -283,13 +283,13 @@ void frmWebResultsManager::cmdEmail_Click()
         const QStringList addresses = TickedAddresses(ticked, stored);
         const QString subject = txtSubject->text();
         // The group e-mail whose answer was lost may have reached them.
-        const QStringList again = MailedAgain(mPerhapsSentEmail, addresses, subject, body);
+        const QStringList again = MailedAgain(perhapsSentEmail(), addresses, subject, body);
         if (!again.isEmpty()) {
             if (prompter().askYesNoDefaultNo(SecondEmailQuestion(again.size())) != Prompter::Answer::Yes) {
                 ShowMessage(EmailNotSentAgainText(), false);
                 return;
             }
-            mPerhapsSentEmail.reset();
+            perhapsSentEmail().reset();
         }
         bool sent = false;
         serviceCall([&] {
@@ -316,7 +316,7 @@ void frmWebResultsManager::cmdEmail_Click()
             ShowMessage(QStringLiteral("Sending email..."), false);
             sentOnce([&] { return send(GroupRecipients(addresses)); },
                      [&] {
-                         mPerhapsSentEmail = PerhapsSentEmail {addresses, subject, body};
+                         perhapsSentEmail() = PerhapsSentEmail {addresses, subject, body};
                      });
             sent = true;
         });

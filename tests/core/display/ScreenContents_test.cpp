@@ -112,8 +112,8 @@ TEST(ScreenContents, PayoutsGridPairsPlacesAndShowsAmountsEvenInPrizeMode)
     EXPECT_EQ(gridRows(PayoutsGrid(t, Dollars)),
               (QStringList {
                   "Place|Payout|Place|Payout",
-                  "1|$1,001|2|$1000/10",
-                  "3|$12.5/12.3|4|$500",
+                  "1|$1,001|2|$1,000/10",
+                  "3|$12.50/12.3|4|$500",
                   "5|$400|6|$300",
                   "7|$200|8|$100",
                   "9|$50||",
@@ -140,11 +140,28 @@ TEST(ScreenContents, PayoutsGridPairsPlacesAndShowsAmountsEvenInPrizeMode)
     cents.gdblPayout[2] = 30;
     cents.gdblPayout[3] = 20;
     CalculatePayouts(cents);
-    EXPECT_EQ(gridRows(PayoutsGrid(cents, Dollars)).value(1), QStringLiteral("1|$42.7|2|$25"));
+    EXPECT_EQ(gridRows(PayoutsGrid(cents, Dollars)).value(1), QStringLiteral("1|$42.70|2|$25"));
     const auto top = TopPayoutTexts(cents, Dollars);
     EXPECT_EQ(QStringList(top.begin(), top.begin() + 3), (QStringList {"$42.70", "$25", "$17"}));
     cents.gdblCalculatedPayout[3] = 908.3000000000002;
-    EXPECT_EQ(gridRows(PayoutsGrid(cents, Dollars)).value(2), QStringLiteral("3|$908.3||"));
+    EXPECT_EQ(gridRows(PayoutsGrid(cents, Dollars)).value(2), QStringLiteral("3|$908.30||"));
+
+    // Up to a thousand too, the grid reads as the top pays do, in any
+    // currency, with or without separators.
+    const struct {
+        DisplayFormats formats;
+        double amount;
+        const char* text;
+    } moneyCases[] = {
+        {Euros, 246.5, "EUR 246.50"},
+        {Euros, 1000, "EUR 1,000"},
+        {{QStringLiteral("EUR ##0"), QStringLiteral("EUR "), 0, 0}, 246.5, "EUR 246.50"},
+    };
+    for (const auto& c : moneyCases) {
+        setPaid(t, {0, c.amount});
+        EXPECT_EQ(gridRows(PayoutsGrid(t, c.formats)).value(1), QStringLiteral("1|%1||").arg(c.text));
+        EXPECT_EQ(TopPayoutTexts(t, c.formats)[0], QString::fromUtf8(c.text));
+    }
 }
 
 TEST(ScreenContents, ChipColumnFollowsEachSlotsColour)

@@ -129,6 +129,9 @@ TEST(FloorEntries, BuysAddUpAndASecondBuyinChangesNothing)
     t.gdblRebuyAmount = 100;
     EXPECT_EQ(BuyinPlayer(t, 3, rows), BuyinOutcome::PoolPastCeiling);
     EXPECT_FALSE(RebuyPlayer(t, 2, rows));
+    EXPECT_EQ(PoolPastCeiling(t, t.gdblRebuyAmount, QStringLiteral("EUR #,##0")),
+              QStringLiteral("This entry would take the money taken in past EUR 9,999,999,999,999.99, the most that "
+                             "is kept to the cent.  Nothing was entered."));
     EXPECT_EQ(t.gtypPlayers[3].TotalBuyin, 0);
     EXPECT_EQ(t.gtypPlayers[2].NumRebuys, 7);
     EXPECT_TRUE(AddonPlayer(t, 2, rows)) << "$25 more still fits";

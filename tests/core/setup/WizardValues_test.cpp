@@ -140,24 +140,30 @@ TEST(WizardAwards, PlaceholderFlagAndChecks)
 
     // An award is refused when, with the others (the automatic bounties
     // included), the awards would pass what is kept to the cent.
+    // The ceiling is told in the money format.
     const struct {
         double others;
         const char* dollars;
-        bool refused;
+        const char* format;
+        const char* ceiling; // empty: not refused
     } totals[] = {
-        {9999000000000.01, "999999999.99", true},
-        {9999000000000, "999999999", false},
-        {9999999999999.99, "0", false},
-        {9999999999999.99, "0.01", true},
+        {9999000000000.01, "999999999.99", "$#,##0", "$9,999,999,999,999.99"},
+        {9999000000000, "999999999", "$#,##0", ""},
+        {9999999999999.99, "0", "$#,##0", ""},
+        {9999999999999.99, "0.01", "EUR #,##0", "EUR 9,999,999,999,999.99"},
+        {9999999999999.99, "0.01", "Rp ##0", "Rp 9999999999999.99"},
     };
     for (const auto& a : totals) {
         const auto fault = AwardsPastCeiling(
-            {false, 0, {}, QStringLiteral("High Hand"), QString::fromLatin1(a.dollars), QStringLiteral("0")}, a.others);
+            {false, 0, {}, QStringLiteral("High Hand"), QString::fromLatin1(a.dollars), QStringLiteral("0")}, a.others,
+            QString::fromLatin1(a.format));
+        const bool refused = *a.ceiling != 0;
         EXPECT_EQ(fault ? fault->Message : QString(),
-                  a.refused ? QStringLiteral("This award would take the awards total past 9999999999999.99, the most "
-                                             "that is kept to the cent.  Nothing was entered.")
-                            : QString())
+                  refused ? QStringLiteral("This award would take the awards total past %1, the most that is kept to "
+                                           "the cent.  Nothing was entered.")
+                                .arg(QString::fromLatin1(a.ceiling))
+                          : QString())
             << a.dollars;
-        EXPECT_EQ(fault ? fault->Focus : AwardFocus::None, a.refused ? AwardFocus::Dollars : AwardFocus::None);
+        EXPECT_EQ(fault ? fault->Focus : AwardFocus::None, refused ? AwardFocus::Dollars : AwardFocus::None);
     }
 }

@@ -40,6 +40,7 @@ protected:
     {
         window.reset();
         openTournament() = OpenTournament();
+        programSettings() = ProgramSettings();
         LeagueDatabaseTest::TearDown();
     }
 
@@ -291,7 +292,8 @@ TEST_F(PlayersWindowTest, AFailedOrRefusedOkIsShownAndChangesNothing)
 {
     // Bob and Cy ticked, Ann unticked, with the automatic bounty: a failed
     // write, or buy-ins or bounties that would take their sum past what is
-    // kept to the cent.
+    // kept to the cent, told in the money format.
+    programSettings().gstrMoneyFormat = QStringLiteral("EUR #,##0");
     const struct {
         bool failWrite;
         double buyin;
@@ -299,11 +301,11 @@ TEST_F(PlayersWindowTest, AFailedOrRefusedOkIsShownAndChangesNothing)
         const char* message; // empty: the database's own
     } cases[] = {
         {false, 5000000000000, 5,
-         "These entries would take the money taken in past 9999999999999.99, the most "
-         "that is kept to the cent.  Nothing was entered."},
+         "These entries would take the money taken in past EUR 9,999,999,999,999.99, the "
+         "most that is kept to the cent.  Nothing was entered."},
         {false, 0, 5000000000000,
-         "These entries would take the awards total past 9999999999999.99, the most that "
-         "is kept to the cent.  Nothing was entered."},
+         "These entries would take the awards total past EUR 9,999,999,999,999.99, the "
+         "most that is kept to the cent.  Nothing was entered."},
         {true, 0, 5, ""}, // last: the failed write leaves the database failing
     };
     for (const auto& c : cases) {

@@ -24,6 +24,14 @@ protected:
         addEntry(march, bo, 2);
         postedOnTheWeb({{5, QStringLiteral("March")}});
         WriteSetting(ShowWebTrialKey, 0);
+        perhapsSentEmail().reset();
+    }
+
+    // What the program keeps while it runs goes with the test.
+    void TearDown() override
+    {
+        frmWebResultsManagerTest::TearDown();
+        perhapsSentEmail().reset();
     }
 
     void loggedIn(const QString& viewerPassword = {})
@@ -238,6 +246,26 @@ TEST_F(WebEmailWindow, AWalkCutShortSaysWhoWasNotMailedAndTheNextSendReachesOnly
               (QStringList {QStringLiteral("amy@x.io"), QStringLiteral("cy@x.io"), QStringLiteral("di@x.io")}));
     EXPECT_EQ(logLines().back(), QStringLiteral("Completed sending emails."));
     EXPECT_EQ(ReadSetting(SubjectKey), QStringLiteral("Friday"));
+
+    // An e-mail the service refuses was not sent: the walk goes on, and the
+    // player refused is named and stays ticked, alone.
+    FakeResultsService::Account a = fake.account();
+    a.refusedAddresses = {QStringLiteral("cy@x.io")};
+    fake.setAccount(a);
+    for (int i = 0; i < window->lstPlayers->count(); ++i)
+        window->lstPlayers->item(i)->setCheckState(i == 1 ? Qt::Unchecked : Qt::Checked); // Bo has no address
+    const qsizetype before = logLines().size();
+    QTest::mouseClick(window->cmdEmail, Qt::LeftButton);
+    EXPECT_EQ(
+        logLines().mid(before),
+        (QStringList {QStringLiteral("Sending email to amy@x.io..."), QStringLiteral("Email sent."),
+                      QStringLiteral("Sending email to cy@x.io..."), QStringLiteral("The email address was refused."),
+                      QStringLiteral("Sending email to di@x.io..."), QStringLiteral("Email sent."),
+                      QStringLiteral("Completed sending emails."),
+                      QStringLiteral("Not every ticked player was mailed.  Not mailed: Cy.  Only those not "
+                                     "mailed stay ticked, so the next Send reaches only them.")}));
+    EXPECT_EQ(ticked(), QStringList {QStringLiteral("Cy")});
+    EXPECT_EQ(window->txtTo->text(), QStringLiteral("cy@x.io"));
 }
 
 TEST_F(WebEmailWindow, RemovingTheTournamentAnEmailWasBuiltFromClearsItsRecipientsAndTextAndSendsNothing)
@@ -285,13 +313,17 @@ TEST_F(WebEmailWindow, RemovingTheTournamentAnEmailWasBuiltFromClearsItsRecipien
 
 TEST_F(WebEmailWindow, AGroupEmailWhoseAnswerIsLostGoesOutAgainOnlyWhenTheDirectorSaysSo)
 {
-    openLoggedIn(ShortWait);
-    ASSERT_TRUE(window->frameButtons->isVisible());
-    window->optEmail->setChecked(true);
-    window->optEmailLeague->setChecked(true);
-    window->optEmailGroup->setChecked(true);
-    type(window->txtFrom, QStringLiteral("director@example.com"));
-    type(window->txtSubject, QStringLiteral("Friday"));
+    // The window opened and logged in, with "Friday" for the whole league.
+    auto emailTheLeague = [this] {
+        openLoggedIn(ShortWait);
+        ASSERT_TRUE(window->frameButtons->isVisible());
+        window->optEmail->setChecked(true);
+        window->optEmailLeague->setChecked(true);
+        window->optEmailGroup->setChecked(true);
+        type(window->txtFrom, QStringLiteral("director@example.com"));
+        type(window->txtSubject, QStringLiteral("Friday"));
+    };
+    emailTheLeague();
     fake.script(QStringLiteral("EmailPlayer"), {Behaviour::StoreThenSilent, {}});
     QTest::mouseClick(window->cmdEmail, Qt::LeftButton);
     ASSERT_EQ(emailsSent().size(), 1);
@@ -305,21 +337,27 @@ TEST_F(WebEmailWindow, AGroupEmailWhoseAnswerIsLostGoesOutAgainOnlyWhenTheDirect
               QStringLiteral("This email may already have gone out to the group: its answer was lost after it was "
                              "sent.  Sending it now can mail 2 players a second time.\n\nSend it anyway?"));
     struct Case {
-        QRadioButton* mode;
+        bool reopened; // the window closed, opened again and logged in
+        QRadioButton* frmWebResultsManager::*mode;
         std::optional<Prompter::Answer> answer; // none: no question
         qsizetype emails; // sent so far
     };
-    // Separately or to the group, the same message asks first; Yes sends it
-    // once, and the question has then been answered.
+    // Separately or to the group, in this window or one opened later, the
+    // same message asks first; Yes sends it once, and the question has then
+    // been answered.
     const Case cases[] = {
-        {window->optEmailGroup, Prompter::Answer::No, 1},
-        {window->optEmailIndividual, Prompter::Answer::No, 1},
-        {window->optEmailGroup, Prompter::Answer::Yes, 2},
-        {window->optEmailGroup, std::nullopt, 3},
+        {true, &frmWebResultsManager::optEmailGroup, Prompter::Answer::No, 1},
+        {false, &frmWebResultsManager::optEmailIndividual, Prompter::Answer::No, 1},
+        {false, &frmWebResultsManager::optEmailGroup, Prompter::Answer::Yes, 2},
+        {false, &frmWebResultsManager::optEmailGroup, std::nullopt, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.emails);
-        c.mode->setChecked(true);
+        if (c.reopened) {
+            window.reset();
+            emailTheLeague();
+        }
+        ((*window).*c.mode)->setChecked(true);
         prompts.safeDefault.clear();
         prompts.answers.clear();
         if (c.answer)
