@@ -120,12 +120,6 @@ QStringList MailedAgain(const std::optional<PerhapsSentEmail>& perhaps, const QS
     return again;
 }
 
-std::optional<PerhapsSentEmail>& perhapsSentEmail()
-{
-    static std::optional<PerhapsSentEmail> email;
-    return email;
-}
-
 QString SecondEmailQuestion(qsizetype players)
 {
     const QString who = players == 1 ? QStringLiteral("1 player") : QStringLiteral("%1 players").arg(players);

@@ -78,10 +78,6 @@ struct PerhapsSentEmail {
 // them already.
 QStringList MailedAgain(const std::optional<PerhapsSentEmail>& perhaps, const QStringList& recipients,
                         const QString& subject, const QString& body);
-// The last group e-mail whose answer was lost after it went out. Kept for as
-// long as the program runs, not with a web window: a director who closes the
-// window and logs in again later is asked all the same.
-std::optional<PerhapsSentEmail>& perhapsSentEmail();
 // The question before such an e-mail goes out again to `players` players.
 QString SecondEmailQuestion(qsizetype players);
 // What is logged when the director says No.

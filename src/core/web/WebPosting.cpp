@@ -19,7 +19,8 @@ QDate TournamentDay(Database& db, Long TournamentID)
 
 QString WebDateText(const QDate& day) { return day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 
-PostedMatch MatchPosted(QList<ListItem> local, const QList<WebTournament>& posted, const QMap<Long, Long>& postedFrom)
+PostedMatch MatchPosted(QList<ListItem> local, const QList<WebTournament>& posted, const QMap<Long, Long>& postedFrom,
+                        const QList<Long>& mayHaveArrived)
 {
     PostedMatch match;
     match.standsFor.resize(posted.size());
@@ -44,10 +45,16 @@ PostedMatch MatchPosted(QList<ListItem> local, const QList<WebTournament>& poste
             if (posted[i].name == name && !postedFrom.contains(posted[i].number))
                 copies << i;
         QList<Long> ofTheName;
-        for (const ListItem& item : std::as_const(local))
-            if (item.Text == name)
+        bool late = false; // a copy may be the late one of a post whose answer was lost
+        for (const ListItem& item : std::as_const(local)) {
+            if (item.Text != name)
+                continue;
+            if (mayHaveArrived.contains(item.ItemData))
+                late = true;
+            else
                 ofTheName << item.ItemData;
-        if (ofTheName.size() > copies.size()) {
+        }
+        if (ofTheName.size() > copies.size() || (late && copies.size() > ofTheName.size())) {
             match.unsure << name;
             continue;
         }

@@ -35,12 +35,17 @@ QString WebDateText(const QDate& day);
 // more of them than such copies. With more, nobody can tell which of them
 // is on the page: they all stay listed and the copies stand for none, their
 // name being `unsure`, so that a post of any of them is asked about first.
+// A local tournament whose posting may have arrived without its results
+// (`mayHaveArrived`) takes no copy by name: it stays listed, for the next
+// Post to find its copy and send the results there; with more copies of its
+// name than the others of the name, which is its copy is not known either.
 struct PostedMatch {
     QList<ListItem> notPosted;
     QList<Long> standsFor; // per posted entry, the local TournamentID; 0 when not known
     QStringList unsure;
 };
-PostedMatch MatchPosted(QList<ListItem> local, const QList<WebTournament>& posted, const QMap<Long, Long>& postedFrom);
+PostedMatch MatchPosted(QList<ListItem> local, const QList<WebTournament>& posted, const QMap<Long, Long>& postedFrom,
+                        const QList<Long>& mayHaveArrived);
 
 // Whether the home page holds, or may hold, a copy of the tournament: one of
 // `onThePage` (the local tournaments posted ones stand for, and those whose
@@ -113,8 +118,8 @@ RemovalLine RemovalSettled(const QList<WebTournament>& posted, Long webNumber, c
                            const QList<Long>& listed);
 
 // The home-page tournaments of exactly this name whose web numbers are not
-// `listed`: copies posted by a call whose answer was lost, perhaps stored
-// only after the program gave up waiting.
+// `listed` (or claimed by other tournaments): copies posted by a call whose
+// answer was lost, perhaps stored only after the program gave up waiting.
 QList<WebTournament> UnlistedCopies(const QList<WebTournament>& posted, const QString& name, const QList<Long>& listed);
 // What is logged when the next Post finds such a copy and sends the player
 // results to it rather than post a second copy.

@@ -1,7 +1,8 @@
 #include "core/web/WebService.h"
 
+#include "core/store/MoneyFormat.h"
 #include "core/store/Payouts.h"
-#include "core/store/PlainNumberText.h"
+#include "core/store/ProgramSettings.h"
 #include "core/web/WebPosting.h"
 
 #include <algorithm>
@@ -184,7 +185,8 @@ void CheckPlayerResult(const WebPlayerResult& result)
     if (result.payout < 0)
         throw SoapError(QStringLiteral("The winnings of the player \"%1\" are below 0 (%2).  Nothing was sent.  "
                                        "Please open the tournament and mend them %3; then try again.")
-                            .arg(shown(result.playerName), AmountText(result.payout), MendWinningsHow()));
+                            .arg(shown(result.playerName),
+                                 FormatMoney(result.payout, programSettings().gstrMoneyFormat), MendWinningsHow()));
 }
 
 namespace WebService {

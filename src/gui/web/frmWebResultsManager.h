@@ -251,9 +251,9 @@ private:
     QList<WebTournament> readPostedAgain();
     // The web numbers of the posted list, but for the entry at `except`.
     QList<Long> listedWebNumbers(int except = -1) const;
-    // The web number of a copy of the tournament that the home page holds
-    // and the posted list does not show; none when there is none or the
-    // list cannot be read.
+    // The web number of the one copy of the tournament's name that the home
+    // page holds and that stands for no other tournament; none when there
+    // is none or more than one, or the list cannot be read.
     std::optional<Long> lateCopyOf(const QString& name);
     void makeLastComboEntryCurrent();
     // The tournaments on the home page, as the posted list shows them, and
@@ -277,9 +277,6 @@ private:
                        const std::function<bool(const QString&)>& send);
     QStringList storedAddresses() const;
 
-    // The local tournaments whose posting may have arrived although its
-    // answer was lost: not listed as posted, but not sent again unasked.
-    QList<Long> mMaybePosted;
     // The names of home-page copies that may be any of several local
     // tournaments of the name: a post of any of them is asked about.
     QStringList mUnsure;

@@ -8,6 +8,7 @@
 #include "core/store/OpenFileOrLink.h"
 #include "core/store/ProgramSettings.h"
 #include "core/store/SettingsKeys.h"
+#include "core/web/LostAnswers.h"
 #include "gui/controls/ListFillers.h"
 #include "gui/controls/SelectAllText.h"
 #include "gui/platform/BusyPointer.h"
@@ -283,13 +284,13 @@ void frmWebResultsManager::cmdEmail_Click()
         const QStringList addresses = TickedAddresses(ticked, stored);
         const QString subject = txtSubject->text();
         // The group e-mail whose answer was lost may have reached them.
-        const QStringList again = MailedAgain(perhapsSentEmail(), addresses, subject, body);
+        const QStringList again = MailedAgain(lostAnswers().GroupEmail, addresses, subject, body);
         if (!again.isEmpty()) {
             if (prompter().askYesNoDefaultNo(SecondEmailQuestion(again.size())) != Prompter::Answer::Yes) {
                 ShowMessage(EmailNotSentAgainText(), false);
                 return;
             }
-            perhapsSentEmail().reset();
+            lostAnswers().GroupEmail.reset();
         }
         bool sent = false;
         serviceCall([&] {
@@ -316,7 +317,7 @@ void frmWebResultsManager::cmdEmail_Click()
             ShowMessage(QStringLiteral("Sending email..."), false);
             sentOnce([&] { return send(GroupRecipients(addresses)); },
                      [&] {
-                         perhapsSentEmail() = PerhapsSentEmail {addresses, subject, body};
+                         lostAnswers().GroupEmail = PerhapsSentEmail {addresses, subject, body};
                      });
             sent = true;
         });

@@ -3,6 +3,7 @@
 
 #include "core/platform/Database.h"
 #include "core/platform/SoapDescription.h"
+#include "core/web/LostAnswers.h"
 #include "core/web/PostedRecord.h"
 #include "gui/controls/ListFillers.h"
 #include "gui/platform/BusyPointer.h"
@@ -230,7 +231,8 @@ void frmWebResultsManager::CheckRemoveTournaments()
     for (int i = 0; i < lstTournamentsNotPosted->count(); ++i)
         local.append({lstTournamentsNotPosted->item(i)->text(), itemData(lstTournamentsNotPosted->item(i))});
     const QList<WebTournament> posted = postedEntries();
-    const PostedMatch match = MatchPosted(local, posted, PostedRecord(homePageAddress()).PostedFrom(posted));
+    const PostedMatch match
+        = MatchPosted(local, posted, PostedRecord(homePageAddress()).PostedFrom(posted), lostAnswers().MaybePosted);
     for (int i = 0; i < lstTournamentsPosted->count(); ++i)
         lstTournamentsPosted->item(i)->setData(LocalTournamentRole, static_cast<int>(match.standsFor.value(i)));
     mUnsure = match.unsure;
@@ -326,8 +328,8 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
         }
         // A post whose answer was lost may have been stored since, even
         // after the window gave up waiting: the home page shows it by name.
-        const std::optional<Long> lateCopy = mMaybePosted.contains(id) ? lateCopyOf(name) : std::nullopt;
-        const QList<Long> onThePage = mMaybePosted + postedLocalIds();
+        const std::optional<Long> lateCopy = lostAnswers().MaybePosted.contains(id) ? lateCopyOf(name) : std::nullopt;
+        const QList<Long> onThePage = lostAnswers().MaybePosted + postedLocalIds();
         if (!lateCopy && HomePageMayHoldCopy(gobjDatabase(), id, onThePage, mUnsure)
             && !askWhileBusy(SecondCopyQuestion(name, WebDateText(upload.day)))) {
             ShowMessage(name + QStringLiteral(" was not sent."), false);
@@ -340,11 +342,11 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
             CheckPlayerResult(result);
         if (lateCopy) {
             webNumber = *lateCopy;
-            mMaybePosted.removeAll(id);
+            lostAnswers().MaybePosted.removeAll(id);
         } else {
             const QString reply
                 = sentOnce([&] { return WebService::InsertWebTournament(client(), account(), name, id, upload.day); },
-                           [&] { mMaybePosted << id; });
+                           [&] { lostAnswers().MaybePosted << id; });
             if (refused(reply))
                 return {};
             ShowMessage(QStringLiteral("Tournament uploaded."), false);
@@ -374,9 +376,13 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
     // posted it would invite a second copy.
     if (uploaded < total)
         ShowMessage(PartialUploadText(int(uploaded), int(total), name, mayHaveArrived), true);
-    QListWidgetItem* posted = listEntry(name, *webNumber);
+    // A late copy read at login is listed already, standing for nobody.
+    const QList<Long> listed = listedWebNumbers();
+    QListWidgetItem* posted = listed.contains(*webNumber) ? lstTournamentsPosted->item(int(listed.indexOf(*webNumber)))
+                                                          : listEntry(name, *webNumber);
     posted->setData(LocalTournamentRole, static_cast<int>(id));
-    lstTournamentsPosted->insertItem(0, posted);
+    if (!listed.contains(*webNumber))
+        lstTournamentsPosted->insertItem(0, posted);
     if (cmbTournament->findData(static_cast<int>(id)) < 0)
         cmbTournament->addItem(name, id);
     if (cmbTournament->currentIndex() < 0)
@@ -477,9 +483,15 @@ QList<Long> frmWebResultsManager::listedWebNumbers(int except) const
 std::optional<Long> frmWebResultsManager::lateCopyOf(const QString& name)
 {
     try {
-        // Of several, which is this one is not known: the director is asked.
-        if (const QList<WebTournament> copies = UnlistedCopies(readPostedAgain(), name, listedWebNumbers());
-            copies.size() == 1)
+        // A copy that stands for another tournament, by the record of posts
+        // or the posted list, is not this one; of several others, which is
+        // this one is not known, and the director is asked.
+        const QList<WebTournament> posted = readPostedAgain();
+        QList<Long> claimed = PostedRecord(homePageAddress()).PostedFrom(posted).keys();
+        for (int i = 0; i < lstTournamentsPosted->count(); ++i)
+            if (lstTournamentsPosted->item(i)->data(LocalTournamentRole).toInt() != 0)
+                claimed << itemData(lstTournamentsPosted->item(i));
+        if (const QList<WebTournament> copies = UnlistedCopies(posted, name, claimed); copies.size() == 1)
             return copies.first().number;
     } catch (const std::exception& e) {
         // Not known: the director is asked, as for any post that may have

@@ -68,6 +68,7 @@ TEST(WebPostingRules, APostedCopyStandsForTheTournamentItWasPostedFromElseForThe
         QList<Long> notPosted;
         QList<Long> standsFor;
         QStringList unsure;
+        QList<Long> mayHaveArrived = {};
     };
     const Case cases[] = {
         {"last week's posted from here", {lastWeek, open}, {{7, 2}}, {4, 3}, {2, 1}, {}},
@@ -76,9 +77,11 @@ TEST(WebPostingRules, APostedCopyStandsForTheTournamentItWasPostedFromElseForThe
         {"one copy of unknown origin, two of its name", {lastWeek, gone}, {}, {4, 3, 2, 1}, {0, 0}, {"Friday Game"}},
         {"as many copies of unknown origin", {thisWeek, lastWeek}, {}, {3, 1}, {4, 2}, {}},
         {"the other known, one left of the name", {thisWeek, lastWeek}, {{9, 4}}, {3, 1}, {4, 2}, {}},
+        {"a post's answer lost, its copy not there", {lastWeek}, {}, {4, 3, 1}, {2}, {}, {4}},
+        {"a post's answer lost, a copy more", {lastWeek, thisWeek}, {}, {4, 3, 2, 1}, {0, 0}, {"Friday Game"}, {4}},
     };
     for (const Case& c : cases) {
-        const PostedMatch match = MatchPosted(local, c.posted, c.postedFrom);
+        const PostedMatch match = MatchPosted(local, c.posted, c.postedFrom, c.mayHaveArrived);
         QList<Long> notPosted;
         for (const ListItem& item : match.notPosted)
             notPosted << item.ItemData;
@@ -86,4 +89,23 @@ TEST(WebPostingRules, APostedCopyStandsForTheTournamentItWasPostedFromElseForThe
         EXPECT_EQ(match.standsFor, c.standsFor) << c.what;
         EXPECT_EQ(match.unsure, c.unsure) << c.what;
     }
+}
+
+TEST(WebPostingRules, ALateCopyHasExactlyTheNameOfTheTournamentPostedAndIsNotListed)
+{
+    // Another tournament is never taken for the copy of the one posted, as
+    // its results would go into it.
+    const QList<WebTournament> posted {{7, QStringLiteral("Jan")},
+                                       {8, QStringLiteral("Feb")},
+                                       {9, QStringLiteral("jan")},
+                                       {10, QStringLiteral("Jan")}};
+    auto numbers = [&](const QString& name, const QList<Long>& listed) {
+        QList<Long> found;
+        for (const WebTournament& t : UnlistedCopies(posted, name, listed))
+            found << t.number;
+        return found;
+    };
+    EXPECT_EQ(numbers(QStringLiteral("Jan"), {7}), QList<Long> {10});
+    EXPECT_EQ(numbers(QStringLiteral("Mar"), {}), QList<Long> {});
+    EXPECT_EQ(numbers(QStringLiteral("Feb"), {8}), QList<Long> {});
 }

@@ -24,14 +24,6 @@ protected:
         addEntry(march, bo, 2);
         postedOnTheWeb({{5, QStringLiteral("March")}});
         WriteSetting(ShowWebTrialKey, 0);
-        perhapsSentEmail().reset();
-    }
-
-    // What the program keeps while it runs goes with the test.
-    void TearDown() override
-    {
-        frmWebResultsManagerTest::TearDown();
-        perhapsSentEmail().reset();
     }
 
     void loggedIn(const QString& viewerPassword = {})

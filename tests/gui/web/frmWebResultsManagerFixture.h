@@ -9,6 +9,7 @@
 #include "WindowTestHelpers.h"
 #include "core/store/ProgramSettings.h"
 #include "core/store/SettingsKeys.h"
+#include "core/web/LostAnswers.h"
 #include "core/web/PostedRecord.h"
 #include "gui/controls/ctlButton.h"
 #include "gui/web/frmWebResultsManager.h"
@@ -38,13 +39,18 @@ protected:
         LeagueDatabaseTest::SetUp();
         setProgramDatabase(&db);
         league = addLeague(QStringLiteral("Wednesday"));
-        programSettings().gintUseProxy = 0;
+        programSettings() = ProgramSettings();
+        programSettings().gstrMoneyFormat = QStringLiteral("$#,##0");
         WriteSetting(ResultsWebSiteKey, fake.address());
+        lostAnswers() = {};
     }
 
+    // What the program keeps while it runs goes with the test.
     void TearDown() override
     {
         window.reset();
+        lostAnswers() = {};
+        programSettings() = ProgramSettings();
         LeagueDatabaseTest::TearDown();
     }
 

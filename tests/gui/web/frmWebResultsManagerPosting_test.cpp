@@ -161,7 +161,7 @@ TEST_F(WebPostingWindow, RefusedRowsLostAnswersNoPlayersAndBadNamesEachStopWhere
     const QString separator = QStringLiteral("The name of the tournament \"A,,,~~~B\" holds \",,,~~~\", which the "
                                              "results web site uses to separate the items of its lists.  Nothing was "
                                              "sent.  Please take \",,,~~~\" out and try again.");
-    const QString owed = QStringLiteral("The winnings of the player \"Lee Ray\" are below 0 (-180).  Nothing was "
+    const QString owed = QStringLiteral("The winnings of the player \"Lee Ray\" are below 0 (-$180).  Nothing was "
                                         "sent.  Please open the tournament and mend them on the players screen: "
                                         "select the player, click More... and choose Manually Adjust "
                                         "Payout/Points..., then type the player's winnings in \"Assign Bounty\"; "
@@ -683,7 +683,13 @@ TEST_F(WebPostingWindow, APostStoredAfterTheTimeOutIsAskedAboutUntilTheListShows
     EXPECT_TRUE(fake.account().results.isEmpty());
     two.tournaments.removeFirst();
     fake.setAccount(two);
-    newLogLines(seen);
+
+    // The window closed and opened again meanwhile: the post is remembered
+    // while ZRV runs, so Jan is still offered, and its results go to the copy.
+    window.reset();
+    openLoggedIn(ShortWait);
+    ASSERT_EQ(EntryTexts(window->lstTournamentsNotPosted), QStringList {QStringLiteral("Jan")});
+    seen = logLines().size();
 
     prompts.safeDefault.clear();
     prompts.messages.clear();

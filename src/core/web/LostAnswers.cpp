@@ -1,0 +1,7 @@
+#include "core/web/LostAnswers.h"
+
+LostAnswers& lostAnswers()
+{
+    static LostAnswers answers;
+    return answers;
+}
