@@ -59,6 +59,7 @@ frmMain::frmMain(QWidget* parent)
     : QWidget(parent)
     , menus(new MainMenus(this))
     , display(this)
+    , keys(this, display.grid)
     , frames(this)
     , picToolbar(new MainToolbar(this))
     , screens(new ScreenController(
@@ -123,6 +124,8 @@ frmMain::frmMain(QWidget* parent)
                                 [this](bool bReset) { SetScreen(bReset); }},
                                this);
     screens->leavePlayersScreen = [this] { HideSelected(); };
+    // Whenever the players come to show, the keys are on the grid at its row.
+    screens->playersScreenShown = [this] { keys.BringHome(); };
     screens->fullLayout = [this] { layout->SetScreenAll(); };
     screens->basicLayout = [this] { layout->SetScreenBasic(); };
     // The clock, the level, the blinds and the summaries' figures read whole
@@ -343,6 +346,10 @@ void frmMain::ShowAppearance() { commands->ShowAppearance(); }
 
 bool frmMain::event(QEvent* e)
 {
+    // Keys lost while the window was behind another (the rotation hid the
+    // grid that held them) go home before Qt hands them to the first button.
+    if (e->type() == QEvent::WindowActivate)
+        keys.TakeLost();
     const bool handled = QWidget::event(e);
     if (e->type() == QEvent::WindowActivate && !mbClosing)
         Form_Activate();
@@ -352,6 +359,14 @@ bool frmMain::event(QEvent* e)
     if (e->type() == QEvent::WindowUnblocked && isVisible() && !mbClosing)
         activateWindow();
     return handled;
+}
+
+bool frmMain::focusNextPrevChild(bool next)
+{
+    // Qt moves the keys on along the Tab order when the control holding them
+    // hides (the rotation leaving the players) or greys out (a player button
+    // the rules no longer allow): they go home instead. Tab moves them on.
+    return keys.TakeLost() || QWidget::focusNextPrevChild(next);
 }
 
 void frmMain::closeEvent(QCloseEvent* e)
