@@ -124,8 +124,10 @@ frmMain::frmMain(QWidget* parent)
                                 [this](bool bReset) { SetScreen(bReset); }},
                                this);
     screens->leavePlayersScreen = [this] { HideSelected(); };
-    // Whenever the players come to show, the keys are on the grid at its row.
+    // Whenever the players come to show and whenever a menu of the window
+    // closes (a dialog: see event), the keys are on the grid at its row.
     screens->playersScreenShown = [this] { keys.BringHome(); };
+    connect(menus, &MainMenus::closed, this, [this] { keys.BringHome(); });
     screens->fullLayout = [this] { layout->SetScreenAll(); };
     screens->basicLayout = [this] { layout->SetScreenBasic(); };
     // The clock, the level, the blinds and the summaries' figures read whole
@@ -353,11 +355,14 @@ bool frmMain::event(QEvent* e)
     const bool handled = QWidget::event(e);
     if (e->type() == QEvent::WindowActivate && !mbClosing)
         Form_Activate();
-    // The last modal dialog over the window has closed: the window takes the
-    // keyboard back. Without a window manager nothing else gives it back,
-    // and its keys (F1-F4, F12, the Ctrl keys) would wait for a click.
-    if (e->type() == QEvent::WindowUnblocked && isVisible() && !mbClosing)
+    // The last modal dialog over the window has closed: the keys go home,
+    // whatever opened the dialog, and the window takes the keyboard back.
+    // Without a window manager nothing else gives it back, and its keys
+    // (F1-F4, F12, the Ctrl keys) would wait for a click.
+    if (e->type() == QEvent::WindowUnblocked && isVisible() && !mbClosing) {
+        keys.BringHome();
         activateWindow();
+    }
     return handled;
 }
 

@@ -343,6 +343,33 @@ std::vector<WayIn> WaysIn()
              t.awayFromThePlayers();
              t.choose("btnView", "mnViewPlayers");
          }},
+        {"ClockMenuOpenedAndClosed",
+         [](KeysComeHomeTest& t) {
+             ClickButton(parts(t.w).frames.btnClock);
+             ASSERT_TRUE(t.menu("mnClockPopup")->isVisible());
+             t.press(Qt::Key_Escape);
+         }},
+        {"SeatChartMenu",
+         [](KeysComeHomeTest& t) {
+             t.press(Qt::Key_T, Qt::ControlModifier);
+             FlexGrid* chart = parts(t.w).display.gridTables;
+             for (long r = 0; r < chart->Rows() && !t.menu("mnMovePlayerPopup")->isVisible(); ++r)
+                 for (long c = 0; c < chart->Cols(); ++c)
+                     if (parts(t.w).mSeatChart.cell(r, c).Table > 0 && !chart->TextMatrix(r, c).isEmpty()) {
+                         t.clickOn(chart, chart->CellRect(r, c).center());
+                         break;
+                     }
+             ASSERT_TRUE(t.menu("mnMovePlayerPopup")->isVisible());
+             t.press(Qt::Key_Escape);
+         }},
+        {"MoreMenu",
+         [](KeysComeHomeTest& t) {
+             t.press(Qt::Key_Return);
+             QPushButton* more = parts(t.w).frames.cmdMore;
+             t.clickOn(more, more->rect().center());
+             ASSERT_TRUE(t.menu("mnMorePopup")->isVisible());
+             t.press(Qt::Key_Escape);
+         }},
         {"LevelEndsWhileTheButtonsShow",
          [](KeysComeHomeTest& t) {
              t.press(Qt::Key_Return);
@@ -371,6 +398,23 @@ std::vector<WayIn> WaysIn()
              t.row = parts(t.w).display.grid->Row(); // the new window's own
          }},
     };
+    const struct {
+        const char* name;
+        const char* button;
+        const char* entry;
+        std::vector<const char*> closings;
+    } dialogs[] = {
+        {"Sounds", "btnView", "mnSounds", {"Esc", "cmdCancel", "cmdOK"}},
+        {"RotatingScreensOptions", "btnView", "mnDisplayOptions", {"Esc", "cmdCancel", "cmdOK"}},
+        {"Appearance", "btnView", "mnAppearance", {"Esc", "cmdCancel", "cmdOK"}},
+        {"FontsAndColors", "btnView", "mnFonts", {"Esc", "cmdCancel", "cmdOK"}},
+        {"HandTimer", "btnClock", "mnHandTimer", {"Esc", "cmdClose"}},
+    };
+    for (const auto& d : dialogs)
+        for (const char* closing : d.closings)
+            ways.push_back(
+                {std::string(d.name) + "ClosedBy" + (closing[0] == 'c' ? closing + 3 : closing),
+                 [d, closing](KeysComeHomeTest& t) { t.choose(d.button, d.entry, QString::fromLatin1(closing)); }});
     return ways;
 }
 
