@@ -46,7 +46,13 @@ protected:
             SaveTournamentPlayer(Integer(t.gtypPlayers.upper()));
         }
         ASSERT_EQ(t.gintPlayerCount(), 3);
+        openWindow();
+    }
 
+    // Opens a tournament window on the open tournament, as the home window
+    // does, with everything it opens recorded; not yet shown.
+    void openWindow()
+    {
         w = new frmMain;
         w->showWizard = [this](int page) {
             wizardPages.push_back(page);

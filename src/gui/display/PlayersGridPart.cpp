@@ -174,12 +174,6 @@ void PlayersGridPart::HideSelected()
     if (!w.frames.frameButtons->isVisible())
         return;
     SetAutoScroll();
-    // The keys go back to the grid the buttons belong to, not on to the
-    // command row beyond them: also when a dialog over the window holds the
-    // keyboard now and gives it back when it closes.
-    const QWidget* focus = w.window.focusWidget();
-    if (focus && w.frames.frameButtons->isAncestorOf(focus) && w.display.grid->isVisible())
-        w.display.grid->setFocus(Qt::OtherFocusReason);
     w.frames.frameButtons->hide();
     tmrHideButtons->stop();
     SetGridSelected(mintSelectedCol, mintSelectedRow, false);
@@ -277,10 +271,10 @@ void PlayersGridPart::ActOnSelected(const std::function<void()>& operation)
     operation();
     HideSelected();
     if (index > 0)
-        FocusPlayer(PlayerToFollow(openTournament(), id, index));
+        MakePlayerCurrent(PlayerToFollow(openTournament(), id, index));
 }
 
-void PlayersGridPart::FocusPlayer(Integer index)
+void PlayersGridPart::MakePlayerCurrent(Integer index)
 {
     FlexGrid* g = w.display.grid;
     if (index < 1 || !g->isVisible())
@@ -298,7 +292,6 @@ void PlayersGridPart::FocusPlayer(Integer index)
         if (!g->RowIsVisible(place.Row))
             g->setTopRow(place.Row);
     }
-    g->setFocus(Qt::OtherFocusReason);
 }
 
 bool PlayersGridPart::PressDefaultButton()

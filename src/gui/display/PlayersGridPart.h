@@ -79,13 +79,13 @@ public:
     // enabled; false when there was none to press.
     bool PressDefaultButton();
     // An operation of the action buttons on the selected player: then the
-    // buttons go and the grid has the keyboard again at his row
-    // (PlayerToFollow), so the director's next keys go on down the grid.
+    // buttons go (the keys they held go home to the grid) and the grid's
+    // cursor is at his row (PlayerToFollow), so the director's next keys go
+    // on down the grid.
     void ActOnSelected(const std::function<void()>& operation);
     // Makes the player's cell current, in the column of his group the cursor
-    // was in, and gives the grid the focus; nothing when the grid is not on
-    // show.
-    void FocusPlayer(Integer index);
+    // was in; nothing when the grid is not on show.
+    void MakePlayerCurrent(Integer index);
     void SetAutoScroll();
     void tmrScroll_Timer();
     void ScrollGrid(FlexGrid* g);

@@ -9,6 +9,7 @@
 #include "core/store/ScreenCatalogue.h"
 #include "core/store/SettingsKeys.h"
 #include "gui/controls/FlexGrid.h"
+#include "gui/controls/FocusKeeper.h"
 #include "gui/controls/ctlButton.h"
 #include "gui/display/DisplayPanels.h"
 #include "gui/display/ScreenObjectStyler.h"
@@ -50,13 +51,21 @@ void ScreenController::Load()
 
 void ScreenController::SetScreen(bool bReset)
 {
+    const Long screen = openTournament().glngCurrentScreen;
+    showScreen(screen, bReset);
+    const bool playersCome = screen == PlayersScreen && mShownScreen != PlayersScreen;
+    mShownScreen = screen;
+    if (playersCome)
+        playersScreenShown();
+}
+
+void ScreenController::showScreen(Long screen, bool bReset)
+{
     const QScopedValueRollback<bool> redrawing(mblnRedrawing, true);
     // The screen's parts are hidden and shown again: the director's keys
     // stay where they were (the players grid's row, a seat), whatever the
-    // refresh, the clock's level change or the rotation redraws, and come
-    // back to the players grid when the rotation shows it again.
-    const FocusKeeper focus(mPanels.frameAll->window(), &mParkedFocus);
-    const Long screen = openTournament().glngCurrentScreen;
+    // refresh, the clock's level change or the rotation redraws.
+    const FocusKeeper focus(mPanels.frameAll->window());
     for (QWidget* w : mPanels.screenPanels())
         w->hide();
     for (QWidget* w : mPanels.clockLabels())

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/platform/ModelTypes.h"
-#include "gui/controls/FocusKeeper.h"
 
 #include <QObject>
 #include <functional>
@@ -48,6 +47,8 @@ public:
     std::function<void()> placeRotatingScreens = [] {};
     // A screen without the players grid shows: the player buttons go with it.
     std::function<void()> leavePlayersScreen = [] {};
+    // The players screen shows after another (or first): the keys go to it.
+    std::function<void()> playersScreenShown = [] {};
     // The layout of a screen's own panel (screens without one: nothing).
     std::function<void(Long screen)> layoutScreen = [](Long) {};
     // The stored looks of the screen's elements, and the manager report.
@@ -68,10 +69,11 @@ public:
     bool mblnSummary5Placed = false;
 
 private:
+    void showScreen(Long screen, bool bReset);
     void loadRichText(Long screen);
 
     DisplayPanels& mPanels;
     MenuAction mMenuAction;
     ctlButton* mBtnView;
-    ParkedFocus mParkedFocus;
+    Long mShownScreen = -1; // none yet
 };

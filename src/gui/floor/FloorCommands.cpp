@@ -235,10 +235,6 @@ void FloorCommands::cmdFind_Click()
         g->setCol(found->Col);
     }
     grid_SelChange();
-    // The keys go on from the player found: Enter for his default button,
-    // Tab to his buttons.
-    if (g->isVisible())
-        g->setFocus(Qt::OtherFocusReason);
 }
 
 void FloorCommands::mnAssignChipCount_Click()

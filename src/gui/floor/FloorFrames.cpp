@@ -30,6 +30,10 @@ constexpr int CaptionRoomTwips = 150; // a caption's margins inside its button
 ctlButton* commandButton(QWidget* parent, const char* name, const QString& caption, int widthTwips = 1500)
 {
     auto* b = named(new ctlButton(parent), name);
+    // The command row acts by its keys (F1-F4, F12, the Ctrl letters) and by
+    // the mouse; a click leaves the director's keys on the players grid, and
+    // the row takes them only when he tabs to it.
+    b->setFocusPolicy(Qt::TabFocus);
     b->setCaption(caption);
     b->setBackColor(CommandColor);
     b->setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(420));

@@ -32,6 +32,7 @@ MainMenus::MainMenus(QWidget* window)
         if (!m) {
             m = new QMenu(window);
             m->setObjectName(name);
+            connect(m, &QMenu::aboutToHide, this, &MainMenus::closed);
         }
         return m;
     };

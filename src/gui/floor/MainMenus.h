@@ -27,6 +27,11 @@ public:
     // The window's own key for the set-up's first page.
     QAction* SettingsKey = nullptr;
 
+signals:
+    // One of the menus has closed, however it was closed, before the entry
+    // chosen in it (if any) runs.
+    void closed();
+
 private:
     QHash<QString, QAction*> mActions;
     QHash<QString, QMenu*> mMenus;

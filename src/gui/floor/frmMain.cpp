@@ -59,6 +59,7 @@ frmMain::frmMain(QWidget* parent)
     : QWidget(parent)
     , menus(new MainMenus(this))
     , display(this)
+    , keys(this, display.grid)
     , frames(this)
     , picToolbar(new MainToolbar(this))
     , screens(new ScreenController(
@@ -123,6 +124,10 @@ frmMain::frmMain(QWidget* parent)
                                 [this](bool bReset) { SetScreen(bReset); }},
                                this);
     screens->leavePlayersScreen = [this] { HideSelected(); };
+    // Whenever the players come to show and whenever a menu of the window
+    // closes (a dialog: see event), the keys are on the grid at its row.
+    screens->playersScreenShown = [this] { keys.BringHome(); };
+    connect(menus, &MainMenus::closed, this, [this] { keys.BringHome(); });
     screens->fullLayout = [this] { layout->SetScreenAll(); };
     screens->basicLayout = [this] { layout->SetScreenBasic(); };
     // The clock, the level, the blinds and the summaries' figures read whole
@@ -343,15 +348,30 @@ void frmMain::ShowAppearance() { commands->ShowAppearance(); }
 
 bool frmMain::event(QEvent* e)
 {
+    // Keys lost while the window was behind another (the rotation hid the
+    // grid that held them) go home before Qt hands them to the first button.
+    if (e->type() == QEvent::WindowActivate)
+        keys.TakeLost();
     const bool handled = QWidget::event(e);
     if (e->type() == QEvent::WindowActivate && !mbClosing)
         Form_Activate();
-    // The last modal dialog over the window has closed: the window takes the
-    // keyboard back. Without a window manager nothing else gives it back,
-    // and its keys (F1-F4, F12, the Ctrl keys) would wait for a click.
-    if (e->type() == QEvent::WindowUnblocked && isVisible() && !mbClosing)
+    // The last modal dialog over the window has closed: the keys go home,
+    // whatever opened the dialog, and the window takes the keyboard back.
+    // Without a window manager nothing else gives it back, and its keys
+    // (F1-F4, F12, the Ctrl keys) would wait for a click.
+    if (e->type() == QEvent::WindowUnblocked && isVisible() && !mbClosing) {
+        keys.BringHome();
         activateWindow();
+    }
     return handled;
+}
+
+bool frmMain::focusNextPrevChild(bool next)
+{
+    // Qt moves the keys on along the Tab order when the control holding them
+    // hides (the rotation leaving the players) or greys out (a player button
+    // the rules no longer allow): they go home instead. Tab moves them on.
+    return keys.TakeLost() || QWidget::focusNextPrevChild(next);
 }
 
 void frmMain::closeEvent(QCloseEvent* e)

@@ -2,6 +2,7 @@
 
 #include "core/display/ScreenMaps.h"
 #include "core/platform/ModelTypes.h"
+#include "gui/controls/KeysHome.h"
 #include "gui/display/DisplayPanels.h"
 #include "gui/floor/FloorFrames.h"
 
@@ -94,6 +95,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -112,6 +114,9 @@ private:
     // are given the few of them they use when the window makes them.
     MainMenus* menus;
     DisplayPanels display;
+    // The players grid is where the director's keys live; the command row
+    // takes them only when he tabs to it.
+    KeysHome keys;
     FloorFrames frames;
     MainToolbar* picToolbar;
     ScreenController* screens;

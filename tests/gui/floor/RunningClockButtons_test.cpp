@@ -18,7 +18,11 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -169,6 +173,250 @@ protected:
     ManualClock time;
     RecordingSoundPlayer sounds;
 };
+
+class KeysComeHomeTest;
+
+// A way the director comes to the players screen; the next keys are Down,
+// Return.
+struct WayIn {
+    std::string name;
+    std::function<void(KeysComeHomeTest&)> steps;
+};
+void PrintTo(const WayIn& way, std::ostream* os) { *os << way.name; }
+
+// The evening at its quickest: the screens turn every second, rebuys are
+// open all evening and add-ons until level 2, the level ends when the test
+// moves the clock, and every key goes where the window sends it.
+class KeysComeHomeTest : public LevelEndTest, public ::testing::WithParamInterface<WayIn> {
+public:
+    // What the ways in reach of the window.
+    using TournamentWindowFixture::menu;
+    using TournamentWindowFixture::openWindow;
+    using TournamentWindowFixture::screen;
+    using TournamentWindowFixture::showActive;
+    using TournamentWindowFixture::w;
+
+    void SetUp() override
+    {
+        LevelEndTest::SetUp();
+        OpenTournament& t = openTournament();
+        SetTestLevels(t, {20, 20, 20});
+        OpenEntryPeriods(t, 0, 0, 2);
+        t.gintPlayersPerTable = 5;
+        programSettings().gintSecondsForRotation = 1;
+        parts(w).screens->tmrDisplay->setInterval(1000);
+        w->ResetTimer();
+        w->RefreshScreens(true);
+        press(Qt::Key_F1);
+        time.advance(2000); // the countdown has moved: the tournament is on
+        QObject::connect(&watch, &QTimer::timeout, [this] { closeWhatOpened(); });
+        watch.start(20);
+    }
+
+    // A key as the room's PC delivers it: to an open menu, which holds the
+    // keyboard, else to the window.
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup->windowHandle() : w->windowHandle(), key, mods);
+    }
+    // Keys typed without looking up: whatever they open is noted and closed.
+    void typeUnseen(std::initializer_list<Qt::Key> keys)
+    {
+        unseen = true;
+        for (Qt::Key key : keys)
+            press(key);
+        unseen = false;
+    }
+    void awayFromThePlayers()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return screen() != PlayersScreen; }, 5000));
+    }
+    void clickOn(QWidget* control, const QPoint& at)
+    {
+        ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString();
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, onWindow(control, at));
+    }
+    // A command-row button's menu, and an entry of it, by the mouse; a
+    // dialog the entry opens is closed by Esc or by its button of that name.
+    void choose(const char* button, const char* entry, const QString& closeBy = QString())
+    {
+        ClickButton(control<ctlButton>(button));
+        auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(shown) << button;
+        closing = closeBy;
+        QTest::mouseClick(shown, Qt::LeftButton, {}, shown->actionGeometry(action(entry)).center());
+        EXPECT_TRUE(closing.isEmpty()) << entry << " opened no dialog";
+        closing.clear();
+    }
+    void endTheLevel()
+    {
+        time.advance(qint64(parts(w).clock->clock.secondsLeft()) * 1000);
+        ASSERT_TRUE(QTest::qWaitFor([] { return openTournament().gintBlindsLevel == 2; }, 5000));
+    }
+
+    long row = 0; // the players grid's selected row as the way in begins
+
+protected:
+    QStringList strays; // what the keys typed unseen opened
+
+private:
+    void closeWhatOpened()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!closing.isEmpty() && dialog && dialog->isVisible()) {
+            const QString how = std::exchange(closing, QString());
+            if (how == QLatin1String("Esc"))
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+            else if (auto* b = dialog->findChild<QPushButton*>(how))
+                QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+        if (!unseen)
+            return;
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            strays << popup->objectName();
+            popup->close();
+        }
+        if (dialog) {
+            strays << dialog->objectName();
+            dialog->close();
+        }
+    }
+
+    QTimer watch;
+    QString closing; // how the dialog opening next is to be closed
+    bool unseen = false;
+};
+
+// Every command the window runs, by its menus' entries and keys or by the
+// command row.
+class CommandsRun {
+public:
+    explicit CommandsRun(frmMain& w)
+    {
+        for (QAction* a : w.actions())
+            spies.emplace_back(a->objectName(), std::make_unique<QSignalSpy>(a, &QAction::triggered));
+        for (ctlButton* b : parts(w).frames.frameCommands->findChildren<ctlButton*>())
+            spies.emplace_back(b->objectName(), std::make_unique<QSignalSpy>(b, &ctlButton::Click));
+    }
+    QStringList names() const
+    {
+        QStringList run;
+        for (const auto& [name, spy] : spies)
+            if (!spy->isEmpty())
+                run << name;
+        return run;
+    }
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+};
+
+std::vector<WayIn> WaysIn()
+{
+    std::vector<WayIn> ways = {
+        {"RotationAwayAndBack", [](KeysComeHomeTest& t) { t.awayFromThePlayers(); }},
+        {"KeysWhileAwayThenCtrlP",
+         [](KeysComeHomeTest& t) {
+             t.awayFromThePlayers();
+             t.typeUnseen({Qt::Key_Down, Qt::Key_Return});
+             t.press(Qt::Key_P, Qt::ControlModifier);
+         }},
+        {"KeysWhileAwayBehindAnotherWindow",
+         [](KeysComeHomeTest& t) {
+             QWidget other;
+             other.setObjectName(QStringLiteral("other"));
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             t.awayFromThePlayers();
+             t.w->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(t.w.data()));
+             // Two screens turn before the players come again; a machine too
+             // busy to come back within them leaves nothing to type unseen.
+             if (t.screen() != PlayersScreen)
+                 t.typeUnseen({Qt::Key_Down, Qt::Key_Return});
+         }},
+        {"ViewMenuPlayers",
+         [](KeysComeHomeTest& t) {
+             t.awayFromThePlayers();
+             t.choose("btnView", "mnViewPlayers");
+         }},
+        {"ClockMenuOpenedAndClosed",
+         [](KeysComeHomeTest& t) {
+             ClickButton(parts(t.w).frames.btnClock);
+             ASSERT_TRUE(t.menu("mnClockPopup")->isVisible());
+             t.press(Qt::Key_Escape);
+         }},
+        {"SeatChartMenu",
+         [](KeysComeHomeTest& t) {
+             t.press(Qt::Key_T, Qt::ControlModifier);
+             FlexGrid* chart = parts(t.w).display.gridTables;
+             for (long r = 0; r < chart->Rows() && !t.menu("mnMovePlayerPopup")->isVisible(); ++r)
+                 for (long c = 0; c < chart->Cols(); ++c)
+                     if (parts(t.w).mSeatChart.cell(r, c).Table > 0 && !chart->TextMatrix(r, c).isEmpty()) {
+                         t.clickOn(chart, chart->CellRect(r, c).center());
+                         break;
+                     }
+             ASSERT_TRUE(t.menu("mnMovePlayerPopup")->isVisible());
+             t.press(Qt::Key_Escape);
+         }},
+        {"MoreMenu",
+         [](KeysComeHomeTest& t) {
+             t.press(Qt::Key_Return);
+             QPushButton* more = parts(t.w).frames.cmdMore;
+             t.clickOn(more, more->rect().center());
+             ASSERT_TRUE(t.menu("mnMorePopup")->isVisible());
+             t.press(Qt::Key_Escape);
+         }},
+        {"LevelEndsWhileTheButtonsShow",
+         [](KeysComeHomeTest& t) {
+             t.press(Qt::Key_Return);
+             ASSERT_TRUE(parts(t.w).frames.frameButtons->isVisible());
+             t.endTheLevel();
+         }},
+        {"AddonGreysOutWhileItHoldsTheKeys",
+         [](KeysComeHomeTest& t) {
+             QPushButton* addon = parts(t.w).frames.cmdAddon;
+             t.press(Qt::Key_Return);
+             for (int i = 0; i < 6 && t.w->focusWidget() != addon; ++i)
+                 t.press(Qt::Key_Tab);
+             ASSERT_EQ(t.w->focusWidget(), addon);
+             t.endTheLevel();
+             ASSERT_FALSE(addon->isEnabled());
+             t.typeUnseen({Qt::Key_Space}); // meant for the add-on
+         }},
+        {"FreshOpen",
+         [](KeysComeHomeTest& t) {
+             ASSERT_TRUE(t.w->btnClose_Click());
+             ASSERT_TRUE(QTest::qWaitFor([&t] { return t.w.isNull(); }, 5000));
+             t.openWindow();
+             t.showActive();
+             t.w->resize(1280, 1024);
+             t.press(Qt::Key_F1);
+             t.row = parts(t.w).display.grid->Row(); // the new window's own
+         }},
+    };
+    const struct {
+        const char* name;
+        const char* button;
+        const char* entry;
+        std::vector<const char*> closings;
+    } dialogs[] = {
+        {"Sounds", "btnView", "mnSounds", {"Esc", "cmdCancel", "cmdOK"}},
+        {"RotatingScreensOptions", "btnView", "mnDisplayOptions", {"Esc", "cmdCancel", "cmdOK"}},
+        {"Appearance", "btnView", "mnAppearance", {"Esc", "cmdCancel", "cmdOK"}},
+        {"FontsAndColors", "btnView", "mnFonts", {"Esc", "cmdCancel", "cmdOK"}},
+        {"HandTimer", "btnClock", "mnHandTimer", {"Esc", "cmdClose"}},
+    };
+    for (const auto& d : dialogs)
+        for (const char* closing : d.closings)
+            ways.push_back(
+                {std::string(d.name) + "ClosedBy" + (closing[0] == 'c' ? closing + 3 : closing),
+                 [d, closing](KeysComeHomeTest& t) { t.choose(d.button, d.entry, QString::fromLatin1(closing)); }});
+    return ways;
+}
 
 } // namespace
 
@@ -487,3 +735,39 @@ TEST_F(RunningClockTest, TheKeysComeBackToTheRowWhenTheRotationShowsThePlayersAg
     ASSERT_GT(turns, 1);
     expectTheKeysOnTheRowActOnTheNextOne(row);
 }
+
+// However the director came to the players, the keys are on the grid at its
+// selected row: the next Down, Return rebuys the player one row below, and
+// nothing on the command row opens or runs.
+TEST_P(KeysComeHomeTest, TheNextDownReturnRebuysThePlayerOneRowBelow)
+{
+    w->SwitchView(PlayersScreen);
+    grid()->setFocus(Qt::TabFocusReason);
+    row = grid()->Row();
+    const std::vector<Buys> before = buys();
+
+    GetParam().steps(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    // The rotation brings the players back where nothing else did; the keys
+    // go to the window once it is the active one again.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return screen() == PlayersScreen; }, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
+    EXPECT_EQ(w->focusWidget(), grid()) << (w->focusWidget() ? w->focusWidget()->objectName().toStdString()
+                                                             : "nothing");
+    EXPECT_EQ(grid()->Row(), row);
+
+    const CommandsRun commands(*w);
+    const long col = grid()->Col();
+    typeUnseen({Qt::Key_Down, Qt::Key_Return});
+    std::vector<Buys> expected = before;
+    const Integer below = PlayerIndexAtCell(row + 1, col, programSettings().glngPlayerDisplay, 10);
+    ASSERT_GT(below, 0);
+    expected[below - 1].rebuy += 20;
+    EXPECT_TRUE(buys() == expected);
+    EXPECT_TRUE(strays.isEmpty()) << strays.join(u' ').toStdString();
+    EXPECT_TRUE(commands.names().isEmpty()) << commands.names().join(u' ').toStdString();
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(RotatingEverySecond, KeysComeHomeTest, ::testing::ValuesIn(WaysIn()),
+                         [](const ::testing::TestParamInfo<WayIn>& info) { return info.param.name; });
