@@ -5,8 +5,8 @@
 // a weekly league. Run by hand; prints the medians.
 
 #include "BenchSupport.h"
+#include "core/floor/TournamentEntrants.h"
 #include "core/store/OpenTournament.h"
-#include "core/store/TournamentEntrants.h"
 #include "core/store/TournamentStore.h"
 #include "gui/shared/frmPlayers.h"
 

@@ -1,6 +1,7 @@
 #include "core/floor/FloorEntries.h"
 
 #include "core/floor/EntryOptions.h"
+#include "core/store/FinishingPlaces.h"
 #include "core/store/MoneyRules.h"
 #include "core/store/Nz.h"
 #include "core/store/OpenTournament.h"
@@ -80,17 +81,14 @@ void SetPlayerWinnings(OpenTournament& t, long index, bool bUnEliminate)
     if (!t.gtypPlayers.contains(index))
         return;
     PlayerRecord& p = t.gtypPlayers[index];
-    const double s = bUnEliminate ? -1.0 : 1.0;
-    const long place = p.Finish;
-    if (place >= 1 && place <= t.gintNumberPaid) {
-        p.Points += s * SingleAsShown(t.gsngPayoutPoints.value(place));
-        const double amount = t.gdblCalculatedPayout.value(place);
-        p.Payout = bUnEliminate ? MoneyLess(p.Payout, amount) : MoneyPlus(p.Payout, amount);
+    const PlaceEarnings earned = EarningsOfPlace(t, p.Finish);
+    if (bUnEliminate) {
+        p.Points -= earned.Points;
+        p.Payout = MoneyLess(p.Payout, earned.Money);
+    } else {
+        p.Points += earned.Points;
+        p.Payout = MoneyPlus(p.Payout, earned.Money);
     }
-    if (t.gintUseAutoPointsAll == 1)
-        p.Points += s * t.gdblAutoPointsAllPlayers;
-    if (t.gintUseAutoPointsbyPosition == 1)
-        p.Points += s * double(t.gintPlayerCount() - place + 1) * t.gdblAutoPointsByPositionFactor;
 }
 
 std::optional<QString> ChipCountFault(const QString& text)

@@ -1,13 +1,15 @@
 #include "gui/shared/frmPlayers.h"
 
+#include "core/floor/PlayerLookup.h"
+#include "core/floor/TournamentEntrants.h"
 #include "core/platform/Database.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
 #include "core/store/LeaguePlayers.h"
 #include "core/store/ListItems.h"
 #include "core/store/OpenTournament.h"
+#include "core/store/ProgramSettings.h"
 #include "core/store/SettingsKeys.h"
-#include "core/store/TournamentEntrants.h"
 #include "gui/controls/ctlButton.h"
 #include "gui/controls/ctlLeftBar.h"
 #include "gui/platform/BusyPointer.h"
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -118,6 +121,7 @@ frmPlayers::frmPlayers(bool ManageOnly, QWidget* parent)
     connect(btnSelectAll, &ctlButton::Click, this, &frmPlayers::btnSelectAll_Click);
     connect(lstPlayers, &QListWidget::itemDoubleClicked, this, &frmPlayers::btnRename_Click);
     connect(lstPlayersNoCheckBoxes, &QListWidget::itemDoubleClicked, this, &frmPlayers::btnRename_Click);
+    connect(lstPlayers, &QListWidget::itemChanged, this, &frmPlayers::lstPlayers_ItemCheck);
     connect(cmdOK, &QPushButton::clicked, this, &frmPlayers::cmdOK_Click);
     resize(600, 460);
 
@@ -151,10 +155,14 @@ void frmPlayers::Form_Load()
     });
 }
 
-void frmPlayers::appendRow(const QString& name, Long PlayerID, bool entered)
+void frmPlayers::appendRow(const QString& name, Long PlayerID)
 {
-    lstPlayers->addItem(memberRow(name, PlayerID, entered));
-    lstOriginal->addItem(memberRow(name, PlayerID, false));
+    // A new member is ticked, to be entered at OK; one who is entered already
+    // (put back into the league) shows as entered, and OK leaves him be.
+    const bool entered = !bManageOnly && PlayerIndexByID(openTournament(), PlayerID) != 0;
+    const QSignalBlocker quiet(lstPlayers);
+    lstPlayers->addItem(memberRow(name, PlayerID, true));
+    lstOriginal->addItem(memberRow(name, PlayerID, entered));
     lstPlayersNoCheckBoxes->addItem(memberRow(name, PlayerID, std::nullopt));
 }
 
@@ -190,8 +198,7 @@ void frmPlayers::btnNew_Click()
                 AddLeagueMember(gobjDatabase(), league, id);
             }
         }
-        // Ticked: he will be entered at OK.
-        appendRow(name, id, true);
+        appendRow(name, id);
         lstPlayersNoCheckBoxes->setCurrentRow(lstPlayersNoCheckBoxes->count() - 1);
     });
 }
@@ -202,13 +209,16 @@ void frmPlayers::btnRemove_Click()
     const int row = list->currentRow();
     if (row < 0)
         return;
-    const QString question = bManageOnly
-        ? QStringLiteral("Are you sure you want to remove this player from your league?")
-        : QStringLiteral("The player will be removed from this tournament and all previous ones.  Are you sure you "
-                         "want to remove this player from your league?");
+    const Long id = RowKey(list, row);
+    QString question = QStringLiteral("Are you sure you want to remove this player from your league?");
+    if (!bManageOnly) {
+        question.prepend(QStringLiteral("The player will be removed from this tournament and from your league; the "
+                                        "results of earlier tournaments are kept.  "));
+        if (const auto lost = ResultToLose(openTournament(), id, programSettings().gstrMoneyFormat))
+            question.prepend(*lost + QStringLiteral("  "));
+    }
     if (prompter().askYesNoCancel(question) != Prompter::Answer::Yes)
         return;
-    const Long id = RowKey(list, row);
     const bool removed = ReportFailures([&] {
         BusyPointer busy;
         OpenTournament& t = openTournament();
@@ -240,6 +250,20 @@ void frmPlayers::btnRename_Click()
         l->item(row)->setText(newName);
     if (!bManageOnly)
         RenameEntrant(openTournament(), id, newName);
+}
+
+void frmPlayers::lstPlayers_ItemCheck(QListWidgetItem* item)
+{
+    const int row = lstPlayers->row(item);
+    if (bManageOnly || row < 0 || row >= lstOriginal->count() || ticked(lstPlayers, row) || !ticked(lstOriginal, row))
+        return;
+    const auto lost = ResultToLose(openTournament(), RowKey(lstPlayers, row), programSettings().gstrMoneyFormat);
+    if (!lost
+        || prompter().askYesNoDefaultNo(*lost + QStringLiteral(" Take the player out of this tournament?"))
+            == Prompter::Answer::Yes)
+        return;
+    const QSignalBlocker quiet(lstPlayers);
+    item->setCheckState(Qt::Checked);
 }
 
 void frmPlayers::btnSearch_Click()

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class ctlButton;
 class ctlLeftBar;
@@ -46,11 +47,14 @@ public:
     void btnRemove_Click();
     void btnRename_Click();
     void btnSearch_Click();
+    // Unticking an entrant who holds a place or winnings asks first; No
+    // ticks him again.
+    void lstPlayers_ItemCheck(QListWidgetItem* item);
     void btnSelectAll_Click();
     void cmdOK_Click();
 
 private:
     void Form_Load();
     QListWidget* workingList() const;
-    void appendRow(const QString& name, Long PlayerID, bool entered);
+    void appendRow(const QString& name, Long PlayerID);
 };

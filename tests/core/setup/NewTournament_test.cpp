@@ -1,10 +1,10 @@
 #include "FieldBuilder.h"
 #include "LeagueTestData.h"
 #include "core/display/ScreenContents.h"
+#include "core/floor/TournamentEntrants.h"
 #include "core/setup/NewTournament.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/Payouts.h"
-#include "core/store/TournamentEntrants.h"
 #include "core/store/TournamentStore.h"
 
 #include <QDateTime>

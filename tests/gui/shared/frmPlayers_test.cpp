@@ -2,11 +2,13 @@
 
 #include "ManageTestData.h"
 #include "WindowTestHelpers.h"
+#include "core/floor/PlayerLookup.h"
 #include "core/store/CurrentLeague.h"
 #include "core/store/LeaguePlayers.h"
 #include "core/store/ListItems.h"
 #include "core/store/ProgramSettings.h"
 #include "core/store/SettingsKeys.h"
+#include "core/store/TournamentStore.h"
 #include "gui/shared/HomeWidgets.h"
 #include "gui/shared/frmAddEditPlayer.h"
 #include "gui/shared/frmSearch.h"
@@ -81,6 +83,23 @@ protected:
                         .arg(rs.value(QStringLiteral("PlayerName")).toString())
                         .arg(rs.value(QStringLiteral("TotalBuyin")).toDouble())
                         .arg(rs.value(QStringLiteral("TotalChipValue")).toDouble());
+        return rows;
+    }
+    // The stored entrants "name buy-in chips finish payout rebuys-money
+    // rebuys kills", by name.
+    QStringList storedResults()
+    {
+        QStringList rows;
+        for (Recordset rs = db.query(QStringLiteral("SELECT P.PlayerName, X.TotalBuyin, X.TotalChipValue, X.Finish, "
+                                                    "X.Payout, X.TotalRebuy, X.NumRebuys, X.Kills FROM "
+                                                    "tblTournamentXPlayer X JOIN tblPlayer P USING (PlayerID) "
+                                                    "ORDER BY P.PlayerName"));
+             !rs.eof(); rs.moveNext()) {
+            QStringList values;
+            for (int c = 0; c < 8; ++c)
+                values << rs.value(c).toString();
+            rows << values.join(u' ');
+        }
         return rows;
     }
     // The stored awards "description dollars points holder", by description.
@@ -182,12 +201,12 @@ TEST_F(PlayersWindowTest, AnAutomaticBountyThatTakesThePoolIsToldAsPlayersAreEnt
     programSettings() = ProgramSettings();
 }
 
-TEST_F(PlayersWindowTest, ATakenOutEntrantsAwardsAreFreedAndAnUnwonBountyOnHimGoes)
+TEST_F(PlayersWindowTest, ATakenOutEntrantsAwardsAreFreedAndTheBountyOnHimGoes)
 {
     const std::vector<AwardRecord> awards {
         {0, 0, 0, QStringLiteral("High hand"), 20, 1, bob}, // held by bob: free again
         {0, 1, bob, QStringLiteral("Bounty on bob"), 5, 1, 0}, // nobody won it: goes with him
-        {0, 1, cy, QStringLiteral("Bounty on Cy"), 5, 1, ann}, // Ann won it: stays hers
+        {0, 1, cy, QStringLiteral("Bounty on Cy"), 5, 1, ann}, // Ann won it: taken back, goes with him
         {0, 1, ann, QStringLiteral("Bounty on Ann"), 5, 1, 0}, // Ann stays: kept
     };
     frmPlayers& w = open(false, awards, 0, {{ann, "Ann"}, {bob, "bob"}, {cy, "Cy"}});
@@ -197,9 +216,8 @@ TEST_F(PlayersWindowTest, ATakenOutEntrantsAwardsAreFreedAndAnUnwonBountyOnHimGo
 
     EXPECT_EQ(storedEntrants(), QStringList {QStringLiteral("Ann 0 0")});
     EXPECT_EQ(storedAwards(),
-              (QStringList {QStringLiteral("Bounty on Ann 5 1 0"), QStringLiteral("Bounty on Cy 5 1 %1").arg(ann),
-                            QStringLiteral("High hand 20 1 0")}));
-    EXPECT_EQ(openTournament().gintAwardCount(), 3);
+              (QStringList {QStringLiteral("Bounty on Ann 5 1 0"), QStringLiteral("High hand 20 1 0")}));
+    EXPECT_EQ(openTournament().gintAwardCount(), 2);
 }
 
 TEST_F(PlayersWindowTest, DeletingAMemberTakesHimOutAtOnceEvenWhenCancelFollows)
@@ -213,8 +231,8 @@ TEST_F(PlayersWindowTest, DeletingAMemberTakesHimOutAtOnceEvenWhenCancelFollows)
     w.cmdCancel->click();
 
     EXPECT_EQ(prompts.messages.value(1),
-              QStringLiteral("The player will be removed from this tournament and all previous "
-                             "ones.  Are you sure you want to remove this player from your "
+              QStringLiteral("The player will be removed from this tournament and from your league; the results of "
+                             "earlier tournaments are kept.  Are you sure you want to remove this player from your "
                              "league?"));
     EXPECT_FALSE(w.mbOKed);
     EXPECT_EQ(w.lstOriginal->count(), 2);
@@ -222,6 +240,62 @@ TEST_F(PlayersWindowTest, DeletingAMemberTakesHimOutAtOnceEvenWhenCancelFollows)
     EXPECT_EQ(openTournament().gintPlayerCount(), 0);
     EXPECT_EQ(LeagueMemberItems(db, monday).size(), 2);
     EXPECT_EQ(LeagueMemberItems(db, elsewhere).size(), 2) << "Ann stays in her other league";
+}
+
+// Ann finished 3rd with a rebuy and two kills, bob 2nd; Ann was then
+// deleted from the league (her entry stays) and is put back into it from
+// the open tournament's players window.
+TEST_F(PlayersWindowTest, APlayerPutBackKeepsHisEntryAndUntickingAPlacedOneAsksFirst)
+{
+    programSettings().gstrMoneyFormat = QStringLiteral("$#,##0");
+    open(false, {}, 0, {{ann, "Ann"}, {bob, "bob"}, {cy, "Cy"}});
+    OpenTournament& t = openTournament();
+    const struct {
+        Long id;
+        Integer finish;
+        double payout;
+    } results[] = {{ann, 3, 10.5}, {bob, 2, 20}, {cy, 1, 30}};
+    for (const auto& r : results) {
+        const long i = PlayerIndexByID(t, r.id);
+        PlayerRecord& p = t.gtypPlayers[i];
+        p.Finish = r.finish;
+        p.Payout = r.payout;
+        p.TotalBuyin = 20;
+        if (r.id == ann) {
+            p.NumRebuys = 1;
+            p.TotalRebuy = 25;
+            p.Kills = 2;
+        }
+        SaveTournamentPlayer(db, t, Integer(i));
+    }
+    RemovePlayerFromLeague(db, monday, ann);
+    window = std::make_unique<frmPlayers>(false);
+    frmPlayers& w = *window;
+    const QString annStored = QStringLiteral("Ann 20 0 3 10.5 25 1 2");
+    ASSERT_EQ(storedResults().value(0), annStored);
+
+    OnNextDialog<frmAddEditPlayer>([](frmAddEditPlayer& d) {
+        d.optAdd->click();
+        d.cmbPlayer->setCurrentIndex(d.cmbPlayer->findText(QStringLiteral("Ann")));
+        d.cmdOK->click();
+    });
+    ClickButton(w.btnNew);
+    ASSERT_EQ(row(QStringLiteral("Ann")), 2) << "after the members bob and Cy";
+    EXPECT_EQ(w.lstPlayers->item(2)->checkState(), Qt::Checked);
+    EXPECT_EQ(w.lstOriginal->item(2)->checkState(), Qt::Checked) << "she is entered already";
+
+    // Taking out bob, who went out 2nd, is asked first, No the default.
+    tick(QStringLiteral("bob"), false);
+    const QString question = QStringLiteral(
+        "bob went out 2nd and holds $20 of winnings. Taken out, the player's result is deleted, the kill and any "
+        "bounty of the elimination are taken back, and the players out after the player move up a place, their "
+        "winnings with them. Take the player out of this tournament?");
+    EXPECT_EQ(prompts.safeDefault.value(0), question);
+    EXPECT_EQ(prompts.safeDefault.size(), 1);
+    EXPECT_EQ(w.lstPlayers->item(row(QStringLiteral("bob")))->checkState(), Qt::Checked) << "No keeps him";
+    w.cmdOK->click();
+    EXPECT_EQ(storedResults(),
+              (QStringList {annStored, QStringLiteral("bob 20 0 2 20 0 0 0"), QStringLiteral("Cy 20 0 1 30 0 0 0")}));
 }
 
 TEST_F(PlayersWindowTest, LeagueOnlyModeListsMembersSearchesAndAddsNewOnes)

@@ -1,10 +1,14 @@
-#include "core/store/TournamentEntrants.h"
+#include "core/floor/TournamentEntrants.h"
 
+#include "core/floor/AwardBookkeeping.h"
+#include "core/floor/FloorRows.h"
 #include "core/platform/Database.h"
 #include "core/platform/Prompter.h"
 #include "core/store/Awards.h"
+#include "core/store/FinishingPlaces.h"
 #include "core/store/LeaguePlayers.h"
 #include "core/store/MoneyClaims.h"
+#include "core/store/MoneyFormat.h"
 #include "core/store/MoneyRules.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/Payouts.h"
@@ -40,14 +44,38 @@ bool wantsBounty(const OpenTournament& t, const QString& PlayerName)
     }
 }
 
+bool isEntrant(const OpenTournament& t, Long PlayerID)
+{
+    for (const PlayerRecord& p : t.gtypPlayers)
+        if (p.PlayerID == PlayerID)
+            return true;
+    return false;
+}
+
+bool winnerDecided(const OpenTournament& t)
+{
+    for (const PlayerRecord& p : t.gtypPlayers)
+        if (p.Finish == 1)
+            return true;
+    return false;
+}
+
 void removeEntrant(Database& db, OpenTournament& t, Long PlayerID)
 {
     long last = 0;
     for (long k = t.gtypPlayers.lower(); k <= t.gtypPlayers.upper(); ++k)
         if (t.gtypPlayers[k].PlayerID == PlayerID)
             last = k;
-    if (last > 0)
+    if (last > 0) {
+        // His elimination is undone for the others: the kill it gave and the
+        // bounty on him go back.
+        FloorRows rows;
+        UndoKill(t, last, rows);
+        RevokeBounty(t, last, rows);
+        rows.Players.erase(last);
+        StoreFloorRows(db, t, rows);
         t.gtypPlayers.remove(last);
+    }
 
     // Whatever he held is free to be won again.
     for (long i = t.gtypAwards.lower(); i <= t.gtypAwards.upper(); ++i) {
@@ -69,9 +97,12 @@ void removeEntrant(Database& db, OpenTournament& t, Long PlayerID)
 }
 
 // Adds the player as the last entrant in memory, and the bounty on him when
-// one is wanted; true when a bounty was added (as the last award).
+// one is wanted; true when a bounty was added (as the last award). A player
+// already entered stays as he is, his entry whole.
 bool enterPlayer(OpenTournament& t, Long PlayerID, const QString& PlayerName, bool AutoBuyin)
 {
+    if (isEntrant(t, PlayerID))
+        return false;
     PlayerRecord& entrant = t.gtypPlayers.append();
     entrant.PlayerName = PlayerName;
     entrant.PlayerID = PlayerID;
@@ -119,6 +150,9 @@ std::optional<QString> refusedEntrants(const OpenTournament& t, const QList<Entr
     after.gtypPlayers.removeIf([&](const PlayerRecord& p) { return out.contains(p.PlayerID); });
     after.gtypAwards.removeIf(
         [&](const AwardRecord& a) { return out.contains(a.BountyPlayerID) && a.AwardedToPlayerID == 0; });
+    in.removeIf([&](Long PlayerID) { return isEntrant(after, PlayerID); });
+    if (!in.isEmpty() && winnerDecided(after))
+        return WinnerDecidedMessage();
     for (const Long PlayerID : in) {
         PlayerRecord& entrant = after.gtypPlayers.append();
         entrant.PlayerID = PlayerID;
@@ -145,6 +179,8 @@ std::optional<QString> AddPlayerToTourney(Database& db, OpenTournament& t, Long 
 {
     if (auto refused = refusedEntrants(t, {{PlayerID, PlayerName, true}}, AutoBuyin))
         return refused;
+    if (isEntrant(t, PlayerID))
+        return std::nullopt;
     int bounties = 0;
     onCopy(db, t, [&](OpenTournament& copy) {
         bounties = 0;
@@ -180,6 +216,8 @@ std::optional<QString> ApplyEntrantChanges(Database& db, OpenTournament& t, cons
         bountied.clear();
         for (const EntrantChange& change : changes) {
             if (change.Entered) {
+                if (isEntrant(copy, change.PlayerID))
+                    continue;
                 if (enterPlayer(copy, change.PlayerID, change.PlayerName, AutoBuyin))
                     bountied.insert(change.PlayerID);
                 entered.insert(change.PlayerID);
@@ -206,4 +244,41 @@ void RenameEntrant(OpenTournament& t, Long PlayerID, const QString& NewName)
     for (PlayerRecord& entrant : t.gtypPlayers)
         if (entrant.PlayerID == PlayerID)
             entrant.PlayerName = NewName;
+}
+
+QString WinnerDecidedMessage()
+{
+    return QStringLiteral("The winner of this tournament is decided, so no player can be entered now. To enter a "
+                          "player who came late, first un-eliminate the players back to the place where the player "
+                          "belongs, the latest out first (un-eliminating place 2 brings the winner back into play "
+                          "too); then enter the player.");
+}
+
+std::optional<QString> ResultToLose(const OpenTournament& t, Long PlayerID, const QString& moneyFormat)
+{
+    for (const PlayerRecord& p : t.gtypPlayers) {
+        if (p.PlayerID != PlayerID)
+            continue;
+        const bool paid = RoundCents(p.Payout) > 0;
+        if (p.Finish == 0 && !paid)
+            return std::nullopt;
+        QString text = p.PlayerName;
+        if (p.Finish == 1)
+            text += QStringLiteral(" won this tournament");
+        else if (p.Finish != 0)
+            text += QStringLiteral(" went out %1").arg(PlaceText(p.Finish));
+        else
+            text += QStringLiteral(" is still in");
+        if (paid)
+            text += QStringLiteral(" and holds %1 of winnings").arg(FormatMoney(p.Payout, moneyFormat));
+        text += QStringLiteral(". Taken out, the player's result is deleted");
+        if (p.Finish == 1)
+            text += QStringLiteral(" and the players out move up a place, the runner-up winning, their winnings "
+                                   "with them");
+        else if (p.Finish != 0)
+            text += QStringLiteral(", the kill and any bounty of the elimination are taken back, and the players out "
+                                   "after the player move up a place, their winnings with them");
+        return text + u'.';
+    }
+    return std::nullopt;
 }
