@@ -260,9 +260,9 @@ void FloorCommands::mnAssignChipCount_Click()
 
 void FloorCommands::mnAddRemovePlayers_Click()
 {
-    if (!w.showPlayers())
-        return;
-    if (programSettings().gintRotateScreens == 1)
+    // Deleting a player or changing his details is stored at once, so the
+    // screens follow whatever closes the window.
+    if (w.showPlayers() && programSettings().gintRotateScreens == 1)
         w.SwitchView(PlayersScreen);
     CalculatePayouts(openTournament());
     w.RefreshScreens(true);
