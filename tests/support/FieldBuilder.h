@@ -19,6 +19,20 @@ inline OpenTournament FieldOf(int players, int seatsPerTable)
     return t;
 }
 
+// Pays the places percentages of the pool, to the unit, with points; the
+// first of each list is the house's.
+inline void PayPercentages(OpenTournament& t, const std::vector<double>& percents, const std::vector<Single>& points)
+{
+    t.gintPayAsPercentages = OpenTournament::PayPercentages;
+    t.gintRoundTo = 1;
+    t.gintNumberPaid = static_cast<Integer>(percents.size() - 1);
+    t.RedimPayouts();
+    for (std::size_t k = 0; k < percents.size(); ++k) {
+        t.gdblPayout[long(k)] = percents[k];
+        t.gsngPayoutPoints[long(k)] = points.at(k);
+    }
+}
+
 // Rebuys and add-ons allowed, in level-table mode (blind mode 2): rebuys
 // before level rebuyUntil, add-ons after level addonAfter and before level
 // addonUntil (each also in the break that leads into that level).

@@ -18,15 +18,7 @@ OpenTournament paidField(int players = 10)
 {
     OpenTournament t = FieldOf(players, 10);
     t.gdblBuyin = 100;
-    t.gintPayAsPercentages = 1;
-    t.gintRoundTo = 1;
-    t.gintNumberPaid = 3;
-    t.RedimPayouts();
-    const double share[] = {0, 50, 30, 20};
-    for (long k = 0; k <= 3; ++k) {
-        t.gdblPayout[k] = share[k];
-        t.gsngPayoutPoints[k] = static_cast<Single>(10 - 2 * k);
-    }
+    PayPercentages(t, {0, 50, 30, 20}, {10, 8, 6, 4});
     t.gintUseAutoPointsAll = 1;
     t.gdblAutoPointsAllPlayers = 1.5;
     t.gintUseAutoPointsbyPosition = 1;

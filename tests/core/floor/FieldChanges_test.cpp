@@ -1,3 +1,4 @@
+#include "FieldBuilder.h"
 #include "LeagueTestData.h"
 #include "core/floor/Elimination.h"
 #include "core/floor/FloorEntries.h"
@@ -29,15 +30,7 @@ protected:
         t.gintPlayersPerTable = 9;
         t.gdblBuyin = 100;
         t.gdblRebuyAmount = 100;
-        t.gintPayAsPercentages = OpenTournament::PayPercentages;
-        t.gintRoundTo = 1;
-        t.gintNumberPaid = 3;
-        t.RedimPayouts();
-        const double share[] = {0, 50, 30, 20};
-        for (long k = 0; k <= 3; ++k) {
-            t.gdblPayout[k] = share[k];
-            t.gsngPayoutPoints[k] = static_cast<Single>(k == 0 ? 0 : 12 - 2 * k);
-        }
+        PayPercentages(t, {0, 50, 30, 20}, {0, 10, 8, 6});
         t.gintAllowRebuys = 1;
         t.gintUseAutoPointsAll = 1;
         t.gdblAutoPointsAllPlayers = 1;
