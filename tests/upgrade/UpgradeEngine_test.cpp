@@ -171,6 +171,14 @@ const BrokenProgram kBrokenPrograms[] = {
      "it gave no version when asked", AnswerTimeLimit, true},
     {"one that starts another and hangs", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_FORKS_HANGS)); },
      "it did not answer within 2 seconds and was stopped", std::chrono::milliseconds(2000), true},
+    // Nor does what got away: a daemon in a session of its own, whose parent
+    // has ended.
+    {"one that starts a daemon and ends", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_DETACHES)); },
+     "it gave no version when asked", AnswerTimeLimit, true},
+    // Stopped once it has printed more than any answer, long before the time
+    // limit and before it fills the memory.
+    {"one that prints without end", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_ENDLESS)); },
+     "it printed more than 4096 bytes when asked its version and was stopped"},
 };
 
 // Whether a process is still running: not when it is gone, nor when it has
