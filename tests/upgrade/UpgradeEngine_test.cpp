@@ -48,6 +48,9 @@ TEST(UpgradeEngine, EachFailedCheckTouchesNothing)
         {kNoProgram,
          [](auto& f, auto&) { UpgradeFolder::write(f.paths.newProgram, UpgradeFolder::NewProgram().left(100)); }},
         {"Zorvane is running: it holds data/zrv.lock." + kHint, [](auto& f, auto&) { f.holdLock(); }},
+        // Another upgrade of the same install, with no word of ZRV.
+        {"An upgrade of Zorvane is running: it holds data/zrv.lock.",
+         [](auto& f, auto&) { f.holdLock(UpgradeProgramName()); }},
         // Not a running ZRV: the system's own reason, and no word of one.
         {"Could not create the lock data/gone/zrv.lock: No such file or directory.",
          [](auto& f, auto&) { f.paths.lock = f.file(QStringLiteral("data/gone/zrv.lock")); }},
