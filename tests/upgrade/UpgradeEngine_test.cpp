@@ -182,6 +182,9 @@ const BrokenProgram kBrokenPrograms[] = {
     // limit and before it fills the memory.
     {"one that prints without end", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_ENDLESS)); },
      "it printed more than 4096 bytes when asked its version and was stopped"},
+    // The answer is ZRV's from its first letter.
+    {"one that answers as another program", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_MISNAMED)); },
+     "it answered \"Not ZRV 9.9\" when asked its version"},
 };
 
 // Whether a process is still running: not when it is gone, nor when it has

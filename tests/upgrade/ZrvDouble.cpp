@@ -94,6 +94,9 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv)
 #elif defined(ZRV_DOUBLE_ENDLESS)
     for (;;)
         std::fputs("ZRV 9.9\n", stdout);
+#elif defined(ZRV_DOUBLE_MISNAMED)
+    std::puts("Not ZRV 9.9");
+    return 0;
 #elif defined(ZRV_DOUBLE_FAILS)
     std::puts("ZRV 1.0");
     return 1;

@@ -157,6 +157,14 @@ protected:
         return all;
     }
 
+    static QList<int> data(const QComboBox* combo)
+    {
+        QList<int> all;
+        for (int i = 0; i < combo->count(); ++i)
+            all << combo->itemData(i).toInt();
+        return all;
+    }
+
     static void select(QListWidget* list, const QStringList& entries)
     {
         for (int i = 0; i < list->count(); ++i)

@@ -801,6 +801,7 @@ TEST_F(WebPostingWindow, AWeeklyGameOfOneNamePostsEachWeekOnceWithItsOwnResultsA
     postedOnTheWeb({{7, QStringLiteral("Friday Game")}});
     loggedIn();
     EXPECT_EQ(data(window->lstTournamentsNotPosted), (QList<int> {thisWeek, lastWeek}));
+    EXPECT_EQ(data(window->cmbTournament), (QList<int> {thisWeek, lastWeek})) << "either may be the one posted";
     for (Prompter::Answer answer : {Prompter::Answer::No, Prompter::Answer::Yes}) {
         prompts.messages.clear();
         prompts.answers = {answer};
