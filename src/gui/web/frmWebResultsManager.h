@@ -260,6 +260,9 @@ private:
     // the local tournaments they stand for (0 where not known).
     QList<WebTournament> postedEntries() const;
     QList<Long> postedLocalIds() const;
+    // The local tournaments whose posting to this league home page may have
+    // arrived, while ZRV runs.
+    QList<Long>& maybePostedHere();
     // Notes a post in the record of posts, or forgets one; a failure is
     // logged.
     void notePost(const QString& name, Long webNumber, Long TournamentID);

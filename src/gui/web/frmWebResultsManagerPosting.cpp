@@ -215,6 +215,8 @@ QList<Long> frmWebResultsManager::postedLocalIds() const
     return ids;
 }
 
+QList<Long>& frmWebResultsManager::maybePostedHere() { return lostAnswers().MaybePosted[homePageAddress()]; }
+
 void frmWebResultsManager::notePost(const QString& name, Long webNumber, Long TournamentID)
 {
     PostedRecord record(homePageAddress());
@@ -232,7 +234,7 @@ void frmWebResultsManager::CheckRemoveTournaments()
         local.append({lstTournamentsNotPosted->item(i)->text(), itemData(lstTournamentsNotPosted->item(i))});
     const QList<WebTournament> posted = postedEntries();
     const PostedMatch match
-        = MatchPosted(local, posted, PostedRecord(homePageAddress()).PostedFrom(posted), lostAnswers().MaybePosted);
+        = MatchPosted(local, posted, PostedRecord(homePageAddress()).PostedFrom(posted), maybePostedHere());
     for (int i = 0; i < lstTournamentsPosted->count(); ++i)
         lstTournamentsPosted->item(i)->setData(LocalTournamentRole, static_cast<int>(match.standsFor.value(i)));
     mUnsure = match.unsure;
@@ -328,8 +330,8 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
         }
         // A post whose answer was lost may have been stored since, even
         // after the window gave up waiting: the home page shows it by name.
-        const std::optional<Long> lateCopy = lostAnswers().MaybePosted.contains(id) ? lateCopyOf(name) : std::nullopt;
-        const QList<Long> onThePage = lostAnswers().MaybePosted + postedLocalIds();
+        const std::optional<Long> lateCopy = maybePostedHere().contains(id) ? lateCopyOf(name) : std::nullopt;
+        const QList<Long> onThePage = maybePostedHere() + postedLocalIds();
         if (!lateCopy && HomePageMayHoldCopy(gobjDatabase(), id, onThePage, mUnsure)
             && !askWhileBusy(SecondCopyQuestion(name, WebDateText(upload.day)))) {
             ShowMessage(name + QStringLiteral(" was not sent."), false);
@@ -342,11 +344,11 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
             CheckPlayerResult(result);
         if (lateCopy) {
             webNumber = *lateCopy;
-            lostAnswers().MaybePosted.removeAll(id);
+            maybePostedHere().removeAll(id);
         } else {
             const QString reply
                 = sentOnce([&] { return WebService::InsertWebTournament(client(), account(), name, id, upload.day); },
-                           [&] { lostAnswers().MaybePosted << id; });
+                           [&] { maybePostedHere() << id; });
             if (refused(reply))
                 return {};
             ShowMessage(QStringLiteral("Tournament uploaded."), false);

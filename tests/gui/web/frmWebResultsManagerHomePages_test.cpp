@@ -1,0 +1,71 @@
+// What the web window knows of each league home page: the posts whose
+// answer was lost, and the record of posts, go with the home page they
+// were made to.
+
+#include "frmWebResultsManagerFixture.h"
+
+namespace {
+
+class WebHomePages : public WebPostingWindow {
+protected:
+    void post(const QString& name)
+    {
+        select(window->lstTournamentsNotPosted, {name});
+        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
+    }
+
+    // Another account of the service takes the place of the one there,
+    // which is given back.
+    FakeResultsService::Account swapAccount(const FakeResultsService::Account& other)
+    {
+        const FakeResultsService::Account was = fake.account();
+        fake.setAccount(other);
+        return was;
+    }
+};
+
+} // namespace
+
+TEST_F(WebHomePages, APostWhoseAnswerWasLostIsFinishedOnlyOnTheHomePageItWentTo)
+{
+    const Long mail6 = tournament(QStringLiteral("Mail6"), QStringLiteral("2026-06-06 00:00:00"),
+                                  {QStringLiteral("Ann"), QStringLiteral("Bob")});
+    // Posted to home page A; the service stored it, the answer was lost.
+    loggedIn();
+    fake.script(QStringLiteral("InsertWebTournament"), {Behaviour::StoreThenClose, {}});
+    post(QStringLiteral("Mail6"));
+    ASSERT_EQ(fake.account().tournaments.size(), 1);
+    fake.clearScripts();
+    window.reset();
+
+    // Home page B, of another account, holds a Mail6 that ZRV never posted:
+    // it is taken by its name as any copy of unknown origin, and nothing of
+    // A's post goes there.
+    FakeResultsService::Account b;
+    b.league = 43;
+    b.tournaments = {{7, QStringLiteral("Mail6")}};
+    FakeResultsService::Account a = swapAccount(b);
+    loggedIn();
+    EXPECT_EQ(window->lstTournamentsNotPosted->count(), 0);
+    EXPECT_EQ(data(window->lstTournamentsPosted), QList<int> {7});
+    post(QStringLiteral("Mail6"));
+    EXPECT_TRUE(fake.account().results.isEmpty());
+    EXPECT_FALSE(fake.operationsCalled().contains(QStringLiteral("InsertWebPlayerResult4")));
+    window.reset();
+
+    // Back on A, the post is finished: its results go to the copy stored
+    // there, and nothing is asked.
+    b = swapAccount(a);
+    prompts.messages.clear();
+    loggedIn();
+    ASSERT_EQ(data(window->lstTournamentsNotPosted), QList<int> {mail6});
+    post(QStringLiteral("Mail6"));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
+    a = fake.account();
+    ASSERT_EQ(a.tournaments.size(), 1);
+    ASSERT_EQ(a.results.size(), 2);
+    for (const QStringList& result : std::as_const(a.results))
+        EXPECT_EQ(result.value(2), QString::number(a.tournaments[0].first));
+    EXPECT_EQ(data(window->lstTournamentsPosted), QList<int> {a.tournaments[0].first});
+    EXPECT_TRUE(b.results.isEmpty());
+}
