@@ -332,6 +332,35 @@ QString IniFile::value(const QString& section, const QString& key, const QString
 
 bool IniFile::hasSection(const QString& section) const { return findSection(section) >= 0; }
 
+QStringList IniFile::sections() const
+{
+    QStringList names;
+    for (size_t number = 0; number < mSections.size(); ++number) {
+        const Line& line = mLines[mSections[number]];
+        const QString name = parseLine(QByteArrayView(mData).sliced(line.begin, line.end - line.begin)).name;
+        if (findSection(name) == int(number))
+            names << name;
+    }
+    return names;
+}
+
+QStringList IniFile::keys(const QString& section) const
+{
+    QStringList names;
+    const int number = findSection(section);
+    if (number < 0)
+        return names;
+    const size_t next = size_t(number) + 1;
+    const quint32 end = next < mSections.size() ? mSections[next] : quint32(mLines.size());
+    for (quint32 at = mSections[size_t(number)] + 1; at < end; ++at) {
+        const Line& line = mLines[at];
+        const QString name = parseLine(QByteArrayView(mData).sliced(line.begin, line.end - line.begin)).name;
+        if (findEntry(section, name) == int(at))
+            names << name;
+    }
+    return names;
+}
+
 QByteArray IniFile::newLineEnding() const
 {
     const qsizetype nl = mData.indexOf('\n');

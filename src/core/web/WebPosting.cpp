@@ -19,9 +19,22 @@ QDate TournamentDay(Database& db, Long TournamentID)
 
 QString WebDateText(const QDate& day) { return day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 
-PostedMatch MatchPosted(QList<ListItem> local, const QList<WebTournament>& posted, const QMap<Long, Long>& postedFrom,
-                        const QList<Long>& mayHaveArrived)
+QMap<Long, Long> KnownOrigins(const QList<ListItem>& stored, const QList<WebTournament>& posted,
+                              const QMap<Long, Long>& postedFrom)
 {
+    QMap<Long, Long> known;
+    for (const WebTournament& copy : posted) {
+        const auto from = postedFrom.constFind(copy.number);
+        if (from != postedFrom.cend() && stored.contains(ListItem {copy.name, *from}))
+            known.insert(copy.number, *from);
+    }
+    return known;
+}
+
+PostedMatch MatchPosted(QList<ListItem> local, const QList<ListItem>& stored, const QList<WebTournament>& posted,
+                        const QMap<Long, Long>& recorded, const QList<Long>& mayHaveArrived)
+{
+    const QMap<Long, Long> postedFrom = KnownOrigins(stored, posted, recorded);
     PostedMatch match;
     match.standsFor.resize(posted.size());
     const auto take = [&local](Long id, const QString& name) {

@@ -233,8 +233,8 @@ void frmWebResultsManager::CheckRemoveTournaments()
     for (int i = 0; i < lstTournamentsNotPosted->count(); ++i)
         local.append({lstTournamentsNotPosted->item(i)->text(), itemData(lstTournamentsNotPosted->item(i))});
     const QList<WebTournament> posted = postedEntries();
-    const PostedMatch match
-        = MatchPosted(local, posted, PostedRecord(homePageAddress()).PostedFrom(posted), maybePostedHere());
+    const PostedMatch match = MatchPosted(local, TournamentListItems(gobjDatabase(), 0, false), posted,
+                                          PostedRecord(homePageAddress()).PostedFrom(posted), maybePostedHere());
     for (int i = 0; i < lstTournamentsPosted->count(); ++i)
         lstTournamentsPosted->item(i)->setData(LocalTournamentRole, static_cast<int>(match.standsFor.value(i)));
     mUnsure = match.unsure;
@@ -489,7 +489,9 @@ std::optional<Long> frmWebResultsManager::lateCopyOf(const QString& name)
         // or the posted list, is not this one; of several others, which is
         // this one is not known, and the director is asked.
         const QList<WebTournament> posted = readPostedAgain();
-        QList<Long> claimed = PostedRecord(homePageAddress()).PostedFrom(posted).keys();
+        QList<Long> claimed = KnownOrigins(TournamentListItems(gobjDatabase(), 0, false), posted,
+                                           PostedRecord(homePageAddress()).PostedFrom(posted))
+                                  .keys();
         for (int i = 0; i < lstTournamentsPosted->count(); ++i)
             if (lstTournamentsPosted->item(i)->data(LocalTournamentRole).toInt() != 0)
                 claimed << itemData(lstTournamentsPosted->item(i));

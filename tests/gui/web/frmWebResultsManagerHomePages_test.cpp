@@ -69,3 +69,24 @@ TEST_F(WebHomePages, APostWhoseAnswerWasLostIsFinishedOnlyOnTheHomePageItWentTo)
     EXPECT_EQ(data(window->lstTournamentsPosted), QList<int> {a.tournaments[0].first});
     EXPECT_TRUE(b.results.isEmpty());
 }
+
+TEST_F(WebHomePages, ALineOfTheRecordOfPostsCountsOnlyWhileItsTournamentHasTheCopysName)
+{
+    const Long final
+        = tournament(QStringLiteral("Final"), QStringLiteral("2026-01-09 00:00:00"), {QStringLiteral("Ann")});
+    const Long other
+        = tournament(QStringLiteral("Other"), QStringLiteral("2026-02-09 00:00:00"), {QStringLiteral("Bob")});
+    // The line names a tournament deleted since, or one that took its
+    // number when a copy of the database was put back: the copy is of
+    // unknown origin, and the only local tournament of its name is on the
+    // home page.
+    for (const Long named : {Long(4711), other}) {
+        SCOPED_TRACE(named);
+        postedOnTheWeb({{7, QStringLiteral("Final")}});
+        postedFromHere(7, named);
+        loggedIn();
+        EXPECT_EQ(data(window->lstTournamentsNotPosted), QList<int> {other});
+        EXPECT_EQ(data(window->cmbTournament), QList<int> {final}) << "the e-mail list: what is posted";
+        window.reset();
+    }
+}
