@@ -37,16 +37,19 @@ QMap<Long, Long> KnownOrigins(const QList<ListItem>& stored, const QList<WebTour
 // program posted stands for the tournament it was posted from, by the
 // record of posts as far as KnownOrigins takes it, which leaves the list;
 // a league that plays the same game every week has many tournaments of one
-// name, and only the record tells them apart. The copies posted before their numbers were kept, or by
-// another program, are matched by exact, case-sensitive name: the local
-// entries of that name leave the list, in list order, when there are no
-// more of them than such copies. With more, nobody can tell which of them
-// is on the page: they all stay listed and the copies stand for none, their
-// name being `unsure`, so that a post of any of them is asked about first.
-// A local tournament whose posting may have arrived without its results
-// (`mayHaveArrived`) takes no copy by name: it stays listed, for the next
-// Post to find its copy and send the results there; with more copies of its
-// name than the others of the name, which is its copy is not known either.
+// name, and only the record tells them apart. The copies posted before
+// their numbers were kept, or by another program, are matched by exact,
+// case-sensitive name against every stored tournament of the name that the
+// record does not place (those of other leagues too, which may post to the
+// same account): the local entries of that name leave the list, in list
+// order, when there are no more such tournaments than such copies. With
+// more, nobody can tell which of them is on the page: they all stay listed
+// and the copies stand for none, their name being `unsure`, so that a post
+// of any of them is asked about first. A tournament whose posting may have
+// arrived without its results (`mayHaveArrived`) takes no copy by name: it
+// stays listed, for the next Post to find its copy and send the results
+// there; with more copies of its name than the others of the name, which
+// is its copy is not known either.
 struct PostedMatch {
     QList<ListItem> notPosted;
     QList<Long> standsFor; // per posted entry, the local TournamentID; 0 when not known

@@ -90,3 +90,24 @@ TEST_F(WebHomePages, ALineOfTheRecordOfPostsCountsOnlyWhileItsTournamentHasTheCo
         window.reset();
     }
 }
+
+TEST_F(WebHomePages, ACopyOfUnknownOriginMayBeAnotherLeaguesTournamentOfItsName)
+{
+    // Two leagues post to one account; the home page holds a "Final" that
+    // ZRV has no record of, which may be either league's.
+    const Long final
+        = tournament(QStringLiteral("Final"), QStringLiteral("2026-01-09 00:00:00"), {QStringLiteral("Ann")});
+    addTournament(addLeague(QStringLiteral("Thursday")), QStringLiteral("Final"),
+                  QStringLiteral("2026-01-08 00:00:00"));
+    postedOnTheWeb({{7, QStringLiteral("Final")}});
+    loggedIn();
+    EXPECT_EQ(data(window->lstTournamentsNotPosted), QList<int> {final});
+    EXPECT_EQ(data(window->cmbTournament), QList<int> {final}) << "it may be the one posted";
+
+    prompts.answers = {Prompter::Answer::No};
+    post(QStringLiteral("Final"));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].startsWith(QStringLiteral("The league home page may already have Final of "
+                                                              "01/09/2026")));
+    EXPECT_FALSE(fake.operationsCalled().contains(QStringLiteral("InsertWebTournament")));
+}
