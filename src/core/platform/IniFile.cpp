@@ -1,8 +1,9 @@
 #include "core/platform/IniFile.h"
 
+#include "core/platform/WholeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <compare>
 #include <cstring>
@@ -454,14 +455,8 @@ bool IniFile::save()
     }
     if (!mChanged)
         return true;
-    QSaveFile file(mPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        mError = file.errorString();
-        return false;
-    }
-    file.write(mData);
-    if (!file.commit()) {
-        mError = file.errorString();
+    if (const std::optional<QString> failed = SaveWholeFile(mPath, mData)) {
+        mError = *failed;
         return false;
     }
     mChanged = false;
