@@ -220,11 +220,24 @@ QList<Long>& frmWebResultsManager::maybePostedHere() { return lostAnswers().Mayb
 void frmWebResultsManager::notePost(const QString& name, Long webNumber, Long TournamentID)
 {
     PostedRecord record(homePageAddress());
-    if (const std::optional<QString> failed = record.Note(webNumber, TournamentID))
-        ShowMessage(QStringLiteral("Which tournament %1 on the league home page is could not be kept in %2 (%3), so "
-                                   "at the next login you may be asked about it.")
-                        .arg(name, PostedRecord::FileName(), *failed),
-                    true);
+    const std::optional<QString> failed = record.Note(webNumber, TournamentID);
+    if (!failed)
+        return;
+    if (TournamentID > 0)
+        mUnkept << QStringLiteral("Which tournament %1 on the league home page is could not be kept in %2 (%3), so at "
+                                  "the next login you may be asked about it.")
+                       .arg(name, PostedRecord::FileName(), *failed);
+    else
+        mUnkept << QStringLiteral("That %1 has left the league home page could not be kept in %2 (%3).")
+                       .arg(name, PostedRecord::FileName(), *failed);
+}
+
+void frmWebResultsManager::endWalk(const WalkLine& line)
+{
+    ShowMessage(line.text, line.error);
+    for (const QString& unkept : std::as_const(mUnkept))
+        ShowMessage(unkept, true);
+    mUnkept.clear();
 }
 
 void frmWebResultsManager::CheckRemoveTournaments()
@@ -308,9 +321,8 @@ void frmWebResultsManager::cmdPost_Click()
         = WalkSelectedEntries([this] { return lstTournamentsNotPosted->count(); },
                               [this](int i) { return lstTournamentsNotPosted->item(i)->isSelected(); },
                               [this](int i) { return PostTournament(i); });
-    const WalkLine line = WalkSummary(walk, QStringLiteral("Selected tournament(s) posted."), QStringLiteral("posted"),
-                                      QStringLiteral("with player results missing"));
-    ShowMessage(line.text, line.error);
+    endWalk(WalkSummary(walk, QStringLiteral("Selected tournament(s) posted."), QStringLiteral("posted"),
+                        QStringLiteral("with player results missing")));
 }
 
 WalkStep frmWebResultsManager::PostTournament(int Index)
@@ -400,9 +412,7 @@ void frmWebResultsManager::cmdRemove_Click()
     const SelectedWalk walk = WalkSelectedEntries([this] { return lstTournamentsPosted->count(); },
                                                   [this](int i) { return lstTournamentsPosted->item(i)->isSelected(); },
                                                   [this](int i) { return RemoveTournament(i); });
-    const WalkLine line
-        = WalkSummary(walk, QStringLiteral("Selected tournament(s) removed."), QStringLiteral("removed"));
-    ShowMessage(line.text, line.error);
+    endWalk(WalkSummary(walk, QStringLiteral("Selected tournament(s) removed."), QStringLiteral("removed")));
     try {
         FillTournamentCombo(lstTournamentsNotPosted, mlngLocalLeagueId, true);
         CheckRemoveTournaments();

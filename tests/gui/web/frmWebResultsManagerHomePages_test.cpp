@@ -4,6 +4,8 @@
 
 #include "frmWebResultsManagerFixture.h"
 
+#include "FileSizeLimit.h"
+
 namespace {
 
 class WebHomePages : public WebPostingWindow {
@@ -110,4 +112,45 @@ TEST_F(WebHomePages, ACopyOfUnknownOriginMayBeAnotherLeaguesTournamentOfItsName)
     EXPECT_TRUE(prompts.messages[0].startsWith(QStringLiteral("The league home page may already have Final of "
                                                               "01/09/2026")));
     EXPECT_FALSE(fake.operationsCalled().contains(QStringLiteral("InsertWebTournament")));
+}
+
+TEST_F(WebHomePages, APostOrRemovalThatCannotBeKeptInTheRecordEndsTheWalkWithThat)
+{
+    tournament(QStringLiteral("Jan"), QStringLiteral("2026-01-09 00:00:00"), {QStringLiteral("Ann")});
+    tournament(QStringLiteral("Feb"), QStringLiteral("2026-02-09 00:00:00"), {QStringLiteral("Bob")});
+    loggedIn();
+    auto walk = [this](QListWidget* list, QPushButton* button, const QString& name) {
+        select(list, {name});
+        QTest::mouseClick(button, Qt::LeftButton);
+        return logLines().mid(logLines().size() - 2);
+    };
+    walk(window->lstTournamentsNotPosted, window->cmdPost, QStringLiteral("Jan"));
+    const QString record = dir.filePath(PostedRecord::FileName());
+    ASSERT_TRUE(QFile::exists(record));
+
+    // A disk that takes no more: the record cannot be written.
+    QStringList posted, removed;
+    bool postShowsError = false, removalShowsError = false;
+    {
+        const FileSizeLimit full;
+        posted = walk(window->lstTournamentsNotPosted, window->cmdPost, QStringLiteral("Feb"));
+        postShowsError = window->imgError->isVisible();
+        removed = walk(window->lstTournamentsPosted, window->cmdRemove, QStringLiteral("Jan"));
+        removalShowsError = window->imgError->isVisible();
+    }
+
+    // Feb's line is 6 bytes more; forgetting Jan's takes its 1 byte away.
+    const QString cutShort = QStringLiteral("the disk took only 4 of its %1 bytes");
+    EXPECT_EQ(posted,
+              (QStringList {QStringLiteral("Selected tournament(s) posted."),
+                            QStringLiteral("Which tournament Feb on the league home page is could not be kept in "
+                                           "WebPosts.ini (%1), so at the next login you may be asked about it.")
+                                .arg(cutShort.arg(QFileInfo(record).size() + 6))}));
+    EXPECT_TRUE(postShowsError);
+    EXPECT_EQ(removed,
+              (QStringList {QStringLiteral("Selected tournament(s) removed."),
+                            QStringLiteral("That Jan has left the league home page could not be kept in WebPosts.ini "
+                                           "(%1).")
+                                .arg(cutShort.arg(QFileInfo(record).size() - 1))}));
+    EXPECT_TRUE(removalShowsError);
 }
