@@ -1,15 +1,13 @@
 #include "upgrade/ProgramCheck.h"
 
 #include "core/platform/VersionAnswer.h"
+#include "upgrade/TrialOrphans.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <csignal>
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace {
 
@@ -78,16 +76,6 @@ private:
     const QByteArray& mBytes;
 };
 
-// Ends every process of the group the trial was started in. A program that
-// is no ZRV may start others before it answers, or instead of answering;
-// ending the one started would leave them running as "ZRV.new --version".
-void endGroup(qint64 leader)
-{
-    // 0 would be this program's own group.
-    if (leader > 0)
-        ::kill(-static_cast<pid_t>(leader), SIGKILL);
-}
-
 // A table of count entries of entrySize bytes from offset lies within the
 // file, counted without overflow.
 bool within(quint64 offset, quint64 entrySize, quint64 count, quint64 fileSize)
@@ -125,34 +113,43 @@ QString AnswerProblem(const QString& program, std::chrono::milliseconds limit)
         environment.insert(name, home.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
+    // Made before the process, so that it is ended after it.
+    TrialOrphans orphans;
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(home.path());
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    // The trial leads a process group of its own, which whatever it starts
-    // joins, so that all of it can be ended together.
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
-    // Taken as it starts: once it has ended, the process has no id to ask.
-    qint64 group = 0;
-    QObject::connect(&process, &QProcess::started, [&] { group = process.processId(); });
     const QDeadlineTimer deadline(limit);
     process.start(program, {QString::fromLatin1(VersionOption())});
     if (!process.waitForStarted(int(deadline.remainingTime())) && process.error() == QProcess::FailedToStart)
         return QStringLiteral("it could not be started (%1)").arg(process.errorString());
-    const bool answered
-        = process.state() == QProcess::NotRunning || process.waitForFinished(int(deadline.remainingTime()));
-    endGroup(group);
+    // Read as it comes, no more than an answer can be: a program that prints
+    // without end would otherwise fill the memory.
+    QByteArray printed;
+    for (;;) {
+        printed += process.read(AnswerByteLimit + 1 - printed.size());
+        if (printed.size() > AnswerByteLimit || process.state() == QProcess::NotRunning || deadline.hasExpired())
+            break;
+        process.waitForReadyRead(int(deadline.remainingTime()));
+    }
+    const bool answered = process.state() == QProcess::NotRunning && printed.size() <= AnswerByteLimit;
     if (!answered) {
+        process.kill();
         process.waitForFinished(-1);
+    }
+    orphans.End();
+    if (printed.size() > AnswerByteLimit)
+        return QStringLiteral("it printed more than %1 bytes when asked its version and was stopped")
+            .arg(AnswerByteLimit);
+    if (!answered)
         return QStringLiteral("it did not answer within %1 seconds and was stopped")
             .arg(QString::number(double(limit.count()) / 1000.0));
-    }
     if (process.exitStatus() == QProcess::CrashExit)
         return QStringLiteral("it crashed when asked its version");
     if (process.exitCode() != 0)
         return QStringLiteral("it ended with exit code %1 when asked its version").arg(process.exitCode());
-    const QString answer = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    const QString answer = QString::fromLocal8Bit(printed).trimmed();
     static const QRegularExpression version(
         QStringLiteral("^%1\\d+(\\.\\d+)*$").arg(QRegularExpression::escape(VersionAnswer({}))));
     if (version.match(answer).hasMatch())

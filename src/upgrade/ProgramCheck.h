@@ -19,6 +19,8 @@ bool RunsHere(const QByteArray& header, qint64 fileSize, const QByteArray& refer
 // Long enough for ZRV to load its libraries from a slow disk on a busy
 // computer; a program that takes longer is taken for one that hangs.
 inline constexpr std::chrono::milliseconds AnswerTimeLimit {10000};
+// Far more than any answer of ZRV's; a program that prints more is stopped.
+inline constexpr int AnswerByteLimit = 4096;
 
 // Why the executable file `program` is no whole ZRV, found by starting it once
 // to ask its version: "it crashed when asked its version" and the like, or ""
@@ -26,6 +28,7 @@ inline constexpr std::chrono::milliseconds AnswerTimeLimit {10000};
 // tail never arrived, a program for another system's libraries or a library
 // all pass it. Whatever the file is, it runs with no display, in an empty
 // home and working folder of its own, so that it can show nothing and touch
-// no data; one that has not ended within `limit` is killed. Whatever it
-// started ends with it, at the time limit or after its answer.
+// no data; one that has not ended within `limit`, or prints more than
+// AnswerByteLimit bytes, is killed. Whatever it started ends with it, however
+// it got away from it.
 QString AnswerProblem(const QString& program, std::chrono::milliseconds limit);

@@ -147,7 +147,8 @@ UpgradeResult RunUpgrade(const UpgradePaths& paths, FileOperations& files, std::
     QLockFile lock(paths.lock);
     if (const RunningLockAttempt attempt = TakeRunningLock(lock); attempt.error != QLockFile::NoError) {
         const QString problem = RunningLockProblem(attempt, paths.lock);
-        return {false, attempt.error == QLockFile::LockFailedError ? whileRunning(problem) : problem};
+        const bool zrvRuns = attempt.error == QLockFile::LockFailedError && !HeldByUpgrade(attempt);
+        return {false, zrvRuns ? whileRunning(problem) : problem};
     }
 
     // A program left broken (by a download that went wrong) is no backup: the

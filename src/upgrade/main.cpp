@@ -1,3 +1,4 @@
+#include "core/platform/ProgramFiles.h"
 #include "upgrade/UpgradeEngine.h"
 #include "upgrade/frmUpgrade.h"
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
         return 0;
     }
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("ZRVUpgrade"));
+    QCoreApplication::setApplicationName(UpgradeProgramName());
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
 
     frmUpgrade window(QCoreApplication::applicationDirPath(), ZrvDataFolder());

@@ -48,6 +48,9 @@ TEST(UpgradeEngine, EachFailedCheckTouchesNothing)
         {kNoProgram,
          [](auto& f, auto&) { UpgradeFolder::write(f.paths.newProgram, UpgradeFolder::NewProgram().left(100)); }},
         {"Zorvane is running: it holds data/zrv.lock." + kHint, [](auto& f, auto&) { f.holdLock(); }},
+        // Another upgrade of the same install, with no word of ZRV.
+        {"An upgrade of Zorvane is running: it holds data/zrv.lock.",
+         [](auto& f, auto&) { f.holdLock(UpgradeProgramName()); }},
         // Not a running ZRV: the system's own reason, and no word of one.
         {"Could not create the lock data/gone/zrv.lock: No such file or directory.",
          [](auto& f, auto&) { f.paths.lock = f.file(QStringLiteral("data/gone/zrv.lock")); }},
@@ -171,6 +174,17 @@ const BrokenProgram kBrokenPrograms[] = {
      "it gave no version when asked", AnswerTimeLimit, true},
     {"one that starts another and hangs", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_FORKS_HANGS)); },
      "it did not answer within 2 seconds and was stopped", std::chrono::milliseconds(2000), true},
+    // Nor does what got away: a daemon in a session of its own, whose parent
+    // has ended.
+    {"one that starts a daemon and ends", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_DETACHES)); },
+     "it gave no version when asked", AnswerTimeLimit, true},
+    // Stopped once it has printed more than any answer, long before the time
+    // limit and before it fills the memory.
+    {"one that prints without end", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_ENDLESS)); },
+     "it printed more than 4096 bytes when asked its version and was stopped"},
+    // The answer is ZRV's from its first letter.
+    {"one that answers as another program", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_MISNAMED)); },
+     "it answered \"Not ZRV 9.9\" when asked its version"},
 };
 
 // Whether a process is still running: not when it is gone, nor when it has

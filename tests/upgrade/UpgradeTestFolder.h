@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/ProgramFiles.h"
 #include "upgrade/FileOperations.h"
 #include "upgrade/UpgradeEngine.h"
 
@@ -99,11 +100,18 @@ struct UpgradeFolder {
         return files;
     }
 
-    // As a running ZRV does.
-    void holdLock()
+    // As a running ZRV does; or as the program of that name would, for the
+    // lock names the program that holds it.
+    void holdLock(const QString& as = {})
     {
         held = std::make_unique<QLockFile>(paths.lock);
         ASSERT_TRUE(held->tryLock(0));
+        if (as.isEmpty())
+            return;
+        QList<QByteArray> lines = read(paths.lock).split('\n');
+        ASSERT_GT(lines.size(), 1);
+        lines[1] = as.toUtf8();
+        write(paths.lock, lines.join('\n'));
     }
 
     QTemporaryDir root;

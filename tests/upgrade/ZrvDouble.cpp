@@ -6,28 +6,52 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-#if defined(ZRV_DOUBLE_FORKS)
-// Starts a process that outlives this one, as a program that is no ZRV may,
-// and tells its id in the file ZRV_DOUBLE_CHILD_FILE names. It ends by
-// itself after a minute, so that a trial that leaves it running leaves it
-// only that long.
-void startAnother()
+#if defined(ZRV_DOUBLE_FORKS) || defined(ZRV_DOUBLE_DETACHES)
+// Tells the id of the process it started in the file ZRV_DOUBLE_CHILD_FILE
+// names.
+void tell(pid_t child)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        sleep(60);
-        _exit(0);
-    }
     if (const char* file = std::getenv("ZRV_DOUBLE_CHILD_FILE")) {
         if (FILE* f = std::fopen(file, "w")) {
             std::fprintf(f, "%d\n", int(child));
             std::fclose(f);
         }
     }
+}
+
+// Starts a process that outlives this one, as a program that is no ZRV may,
+// and tells its id. It ends by itself after a minute, so that a trial that
+// leaves it running leaves it only that long. Detached, it gets away as a
+// daemon does: a child in a session of its own starts it and ends at once,
+// so that it has neither this one's process group nor a parent of the trial.
+void startAnother()
+{
+#if defined(ZRV_DOUBLE_DETACHES)
+    const pid_t middle = fork();
+    if (middle == 0) {
+        setsid();
+        const pid_t daemon = fork();
+        if (daemon == 0) {
+            sleep(60);
+            _exit(0);
+        }
+        tell(daemon);
+        _exit(0);
+    }
+    waitpid(middle, nullptr, 0);
+#else
+    const pid_t child = fork();
+    if (child == 0) {
+        sleep(60);
+        _exit(0);
+    }
+    tell(child);
+#endif
 }
 #endif
 
@@ -56,7 +80,7 @@ void writeIntoHome()
 
 int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv)
 {
-#if defined(ZRV_DOUBLE_FORKS)
+#if defined(ZRV_DOUBLE_FORKS) || defined(ZRV_DOUBLE_DETACHES)
     startAnother();
 #endif
 #if defined(ZRV_DOUBLE_WRITES)
@@ -66,6 +90,12 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv)
     for (;;)
         pause();
 #elif defined(ZRV_DOUBLE_SILENT)
+    return 0;
+#elif defined(ZRV_DOUBLE_ENDLESS)
+    for (;;)
+        std::fputs("ZRV 9.9\n", stdout);
+#elif defined(ZRV_DOUBLE_MISNAMED)
+    std::puts("Not ZRV 9.9");
     return 0;
 #elif defined(ZRV_DOUBLE_FAILS)
     std::puts("ZRV 1.0");

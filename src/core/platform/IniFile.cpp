@@ -1,8 +1,9 @@
 #include "core/platform/IniFile.h"
 
+#include "core/platform/WholeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <compare>
 #include <cstring>
@@ -332,6 +333,35 @@ QString IniFile::value(const QString& section, const QString& key, const QString
 
 bool IniFile::hasSection(const QString& section) const { return findSection(section) >= 0; }
 
+QStringList IniFile::sections() const
+{
+    QStringList names;
+    for (size_t number = 0; number < mSections.size(); ++number) {
+        const Line& line = mLines[mSections[number]];
+        const QString name = parseLine(QByteArrayView(mData).sliced(line.begin, line.end - line.begin)).name;
+        if (findSection(name) == int(number))
+            names << name;
+    }
+    return names;
+}
+
+QStringList IniFile::keys(const QString& section) const
+{
+    QStringList names;
+    const int number = findSection(section);
+    if (number < 0)
+        return names;
+    const size_t next = size_t(number) + 1;
+    const quint32 end = next < mSections.size() ? mSections[next] : quint32(mLines.size());
+    for (quint32 at = mSections[size_t(number)] + 1; at < end; ++at) {
+        const Line& line = mLines[at];
+        const QString name = parseLine(QByteArrayView(mData).sliced(line.begin, line.end - line.begin)).name;
+        if (findEntry(section, name) == int(at))
+            names << name;
+    }
+    return names;
+}
+
 QByteArray IniFile::newLineEnding() const
 {
     const qsizetype nl = mData.indexOf('\n');
@@ -425,14 +455,8 @@ bool IniFile::save()
     }
     if (!mChanged)
         return true;
-    QSaveFile file(mPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        mError = file.errorString();
-        return false;
-    }
-    file.write(mData);
-    if (!file.commit()) {
-        mError = file.errorString();
+    if (const std::optional<QString> failed = SaveWholeFile(mPath, mData)) {
+        mError = *failed;
         return false;
     }
     mChanged = false;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     std::optional<QString> value(const QString& section, const QString& key) const;
     QString value(const QString& section, const QString& key, const QString& defaultText) const;
     bool hasSection(const QString& section) const;
+    // The names of the sections that count (the first of each name), and
+    // the keys that count in one, in file order and as written.
+    QStringList sections() const;
+    QStringList keys(const QString& section) const;
 
     // Sets a key: replaces the value of the key where it stands, adds it at
     // the end of its section, or adds the section at the end of the file.

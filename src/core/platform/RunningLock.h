@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/ProgramFiles.h"
 #include "core/platform/ProgramTitle.h"
 
 #include <QDir>
@@ -18,6 +19,9 @@ struct RunningLockAttempt {
     // The system's error number (errno, on Unix) when the lock file could not
     // be made; 0 when the system gave none or another program holds the lock.
     int systemError = 0;
+    // The program that holds the lock, by the name of its file as the lock
+    // says: ZRV, or its upgrade program.
+    QString holder = {};
 };
 
 // Takes the lock at once or not at all. A lock whose program has ended (one
@@ -35,7 +39,19 @@ inline RunningLockAttempt TakeRunningLock(QLockFile& lock)
     // errno, which then normally stays 0 and the message falls back to the
     // plain one.
     const int systemError = errno;
-    return {lock.error(), lock.error() == QLockFile::LockFailedError ? 0 : systemError};
+    if (lock.error() != QLockFile::LockFailedError)
+        return {lock.error(), systemError};
+    qint64 pid = 0;
+    QString host;
+    QString holder;
+    lock.getLockInfo(&pid, &host, &holder);
+    return {lock.error(), 0, holder};
+}
+
+// Whether the lock is held by an upgrade of ZRV rather than by ZRV.
+inline bool HeldByUpgrade(const RunningLockAttempt& attempt)
+{
+    return attempt.error == QLockFile::LockFailedError && attempt.holder == UpgradeProgramName();
 }
 
 // Why the lock at `path` was not taken, in words; "" when it was.
@@ -46,6 +62,8 @@ inline QString RunningLockProblem(const RunningLockAttempt& attempt, const QStri
     case QLockFile::NoError:
         return {};
     case QLockFile::LockFailedError:
+        if (HeldByUpgrade(attempt))
+            return QStringLiteral("An upgrade of %1 is running: it holds %2.").arg(ProgramTitle(), shown);
         return QStringLiteral("%1 is running: it holds %2.").arg(ProgramTitle(), shown);
     default:
         if (attempt.systemError == 0)

@@ -1,9 +1,9 @@
 #include "core/store/DefaultSound.h"
 
 #include "core/platform/AppPaths.h"
+#include "core/platform/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 bool WriteDefaultSoundIfMissing()
 {
@@ -13,9 +13,5 @@ bool WriteDefaultSoundIfMissing()
     QFile bundled(QStringLiteral(":/sounds/airhorn.wav"));
     if (!bundled.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(bundled.readAll());
-    return out.commit();
+    return !SaveWholeFile(target, bundled.readAll());
 }

@@ -2,6 +2,7 @@
 
 #include "core/platform/AppPaths.h"
 #include "core/platform/Database.h"
+#include "core/platform/WholeFile.h"
 #include "core/store/GridText.h"
 #include "core/store/NameCompare.h"
 #include "core/store/PlainNumberText.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
@@ -117,23 +117,10 @@ bool WriteExportFile(const QString& fileName, const QString& text, QString* erro
             *error = problem;
         return false;
     }
-    QSaveFile file(fileName);
-    auto failed = [&] {
-        if (error)
-            *error = file.errorString();
-        return false;
-    };
-    // Unbuffered, so that a short write (a full disk) shows in write()'s
-    // count rather than being lost in a later flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed();
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        failed();
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit() || failed();
+    const std::optional<QString> failed = SaveWholeFile(fileName, text.toUtf8());
+    if (failed && error)
+        *error = *failed;
+    return !failed;
 }
 
 QString InvalidFileNameText() { return QStringLiteral("Invalid file name (cannot use /,\\,:,*,?,|,>,<)."); }

@@ -23,6 +23,28 @@ QMap<Long, Long> PostedRecord::PostedFrom(const QList<WebTournament>& posted) co
     return from;
 }
 
+std::optional<QString> PostedRecord::ForgetTournaments(const QList<Long>& TournamentIDs)
+{
+    IniFile file(AppPaths::file(FileName()));
+    const auto failed = [&file] {
+        return QStringLiteral("The lines of %1 that name what was deleted could not be taken out (%2).")
+            .arg(FileName(), file.errorString());
+    };
+    if (!file.load())
+        return failed();
+    for (const QString& homePage : file.sections()) {
+        for (const QString& webNumber : file.keys(homePage)) {
+            bool ok = false;
+            const Long id = file.value(homePage, webNumber, QString()).toInt(&ok);
+            if (ok && TournamentIDs.contains(id))
+                file.setValue(homePage, webNumber, QString());
+        }
+    }
+    if (file.save())
+        return std::nullopt;
+    return failed();
+}
+
 std::optional<QString> PostedRecord::Note(Long webNumber, Long TournamentID)
 {
     if (TournamentID <= 0 && !mFile.value(mSection, QString::number(webNumber)))

@@ -14,7 +14,8 @@
 // Game" from this week's. Kept in the data folder, in "WebPosts.ini", one
 // section per league home page (its address), one "web number=TournamentID"
 // line per post. A file that cannot be read counts as knowing nothing: the
-// director is asked rather than a tournament taken for another.
+// director is asked rather than a tournament taken for another. A line is
+// only as good as the tournament it names (KnownOrigins).
 class PostedRecord {
 public:
     explicit PostedRecord(const QString& homePage);
@@ -26,6 +27,11 @@ public:
     // once. The reason when the file could not be written.
     std::optional<QString> Note(Long webNumber, Long TournamentID);
     std::optional<QString> Forget(Long webNumber) { return Note(webNumber, 0); }
+
+    // Forgets every post of these tournaments, to every home page: they are
+    // deleted, and their numbers may be given to others. What to tell the
+    // director when the file could not be written.
+    static std::optional<QString> ForgetTournaments(const QList<Long>& TournamentIDs);
 
     static QString FileName() { return QStringLiteral("WebPosts.ini"); }
 

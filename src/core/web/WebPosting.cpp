@@ -19,9 +19,22 @@ QDate TournamentDay(Database& db, Long TournamentID)
 
 QString WebDateText(const QDate& day) { return day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 
-PostedMatch MatchPosted(QList<ListItem> local, const QList<WebTournament>& posted, const QMap<Long, Long>& postedFrom,
-                        const QList<Long>& mayHaveArrived)
+QMap<Long, Long> KnownOrigins(const QList<ListItem>& stored, const QList<WebTournament>& posted,
+                              const QMap<Long, Long>& postedFrom)
 {
+    QMap<Long, Long> known;
+    for (const WebTournament& copy : posted) {
+        const auto from = postedFrom.constFind(copy.number);
+        if (from != postedFrom.cend() && stored.contains(ListItem {copy.name, *from}))
+            known.insert(copy.number, *from);
+    }
+    return known;
+}
+
+PostedMatch MatchPosted(QList<ListItem> local, const QList<ListItem>& stored, const QList<WebTournament>& posted,
+                        const QMap<Long, Long>& postedFrom, const QList<Long>& mayHaveArrived)
+{
+    const QMap<Long, Long> known = KnownOrigins(stored, posted, postedFrom);
     PostedMatch match;
     match.standsFor.resize(posted.size());
     const auto take = [&local](Long id, const QString& name) {
@@ -32,21 +45,29 @@ PostedMatch MatchPosted(QList<ListItem> local, const QList<WebTournament>& poste
     };
     QStringList names; // of the copies whose origin is not known, in order
     for (qsizetype i = 0; i < posted.size(); ++i) {
-        if (const auto from = postedFrom.constFind(posted[i].number); from != postedFrom.cend()) {
+        if (const auto from = known.constFind(posted[i].number); from != known.cend()) {
             match.standsFor[i] = *from;
             take(*from, posted[i].name);
         } else if (!names.contains(posted[i].name)) {
             names << posted[i].name;
         }
     }
+    // Every tournament that may have made a copy of unknown origin: the
+    // league's, in list order, then those of other leagues posting to the
+    // same account; not those that the record places already.
+    QList<ListItem> unplaced = local;
+    const QList<Long> placed = known.values();
+    for (const ListItem& item : stored)
+        if (!placed.contains(item.ItemData) && !local.contains(item))
+            unplaced << item;
     for (const QString& name : names) {
         QList<qsizetype> copies;
         for (qsizetype i = 0; i < posted.size(); ++i)
-            if (posted[i].name == name && !postedFrom.contains(posted[i].number))
+            if (posted[i].name == name && !known.contains(posted[i].number))
                 copies << i;
         QList<Long> ofTheName;
         bool late = false; // a copy may be the late one of a post whose answer was lost
-        for (const ListItem& item : std::as_const(local)) {
+        for (const ListItem& item : std::as_const(unplaced)) {
             if (item.Text != name)
                 continue;
             if (mayHaveArrived.contains(item.ItemData))

@@ -24,28 +24,39 @@ QDate TournamentDay(Database& db, Long TournamentID);
 // a tournament without a date.
 QString WebDateText(const QDate& day);
 
+// The lines of the record of posts (`postedFrom`, web number to
+// TournamentID, from PostedRecord) that say which tournament a home-page
+// copy was posted from: those whose tournament is stored (`stored`: every
+// tournament of the database, of every league) under exactly the copy's
+// name. A tournament deleted or renamed since, or a number given to another
+// by a database put back from a copy, says nothing of the copy.
+QMap<Long, Long> KnownOrigins(const QList<ListItem>& stored, const QList<WebTournament>& posted,
+                              const QMap<Long, Long>& postedFrom);
+
 // The local list without what is posted. A home-page tournament this
-// program posted stands for the tournament it was posted from (`postedFrom`,
-// web number to TournamentID, from PostedRecord), which leaves the list when
-// it is there under exactly the posted name; a league that plays the same
-// game every week has many tournaments of one name, and only the record
-// tells them apart. The copies posted before their numbers were kept, or by
-// another program, are matched by exact, case-sensitive name: the local
-// entries of that name leave the list, in list order, when there are no
-// more of them than such copies. With more, nobody can tell which of them
-// is on the page: they all stay listed and the copies stand for none, their
-// name being `unsure`, so that a post of any of them is asked about first.
-// A local tournament whose posting may have arrived without its results
-// (`mayHaveArrived`) takes no copy by name: it stays listed, for the next
-// Post to find its copy and send the results there; with more copies of its
-// name than the others of the name, which is its copy is not known either.
+// program posted stands for the tournament it was posted from, by the
+// record of posts as far as KnownOrigins takes it, which leaves the list;
+// a league that plays the same game every week has many tournaments of one
+// name, and only the record tells them apart. The copies posted before
+// their numbers were kept, or by another program, are matched by exact,
+// case-sensitive name against every stored tournament of the name that the
+// record does not place (those of other leagues too, which may post to the
+// same account): the local entries of that name leave the list, in list
+// order, when there are no more such tournaments than such copies. With
+// more, nobody can tell which of them is on the page: they all stay listed
+// and the copies stand for none, their name being `unsure`, so that a post
+// of any of them is asked about first. A tournament whose posting may have
+// arrived without its results (`mayHaveArrived`) takes no copy by name: it
+// stays listed, for the next Post to find its copy and send the results
+// there; with more copies of its name than the others of the name, which
+// is its copy is not known either.
 struct PostedMatch {
     QList<ListItem> notPosted;
     QList<Long> standsFor; // per posted entry, the local TournamentID; 0 when not known
     QStringList unsure;
 };
-PostedMatch MatchPosted(QList<ListItem> local, const QList<WebTournament>& posted, const QMap<Long, Long>& postedFrom,
-                        const QList<Long>& mayHaveArrived);
+PostedMatch MatchPosted(QList<ListItem> local, const QList<ListItem>& stored, const QList<WebTournament>& posted,
+                        const QMap<Long, Long>& postedFrom, const QList<Long>& mayHaveArrived);
 
 // Whether the home page holds, or may hold, a copy of the tournament: one of
 // `onThePage` (the local tournaments posted ones stand for, and those whose

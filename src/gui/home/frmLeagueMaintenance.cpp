@@ -5,8 +5,10 @@
 #include "core/platform/ReportFailures.h"
 #include "core/store/CurrentLeague.h"
 #include "core/store/LeagueMaintenance.h"
+#include "core/store/ListItems.h"
 #include "core/store/NameValidation.h"
 #include "core/store/OpenTournament.h"
+#include "core/web/PostedRecord.h"
 #include "gui/controls/ListFillers.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/shared/HomeWidgets.h"
@@ -48,12 +50,19 @@ void frmLeagueMaintenance::cmdDelete_Click()
         != Prompter::Answer::Yes)
         return;
     ReportFailures([&] {
+        QList<Long> tournaments;
         {
             BusyPointer busy;
-            DeleteLeague(gobjDatabase(), RowKey(lstLeagues, row));
+            const Long deleted = RowKey(lstLeagues, row);
+            for (const ListItem& t : TournamentListItems(gobjDatabase(), deleted, false))
+                tournaments << t.ItemData;
+            DeleteLeague(gobjDatabase(), deleted);
         }
         delete lstLeagues->takeItem(row);
         LoadLeague(RowKey(lstLeagues, 0));
+        // Their numbers may be given to other tournaments.
+        if (const std::optional<QString> failed = PostedRecord::ForgetTournaments(tournaments))
+            prompter().message(*failed);
     });
 }
 

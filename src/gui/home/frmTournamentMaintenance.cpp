@@ -6,6 +6,7 @@
 #include "core/store/LeagueMaintenance.h"
 #include "core/store/NameValidation.h"
 #include "core/store/OpenTournament.h"
+#include "core/web/PostedRecord.h"
 #include "gui/controls/ListFillers.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/shared/HomeWidgets.h"
@@ -43,10 +44,16 @@ void frmTournamentMaintenance::cmdDelete_Click()
         != Prompter::Answer::Yes)
         return;
     ReportFailures([&] {
-        BusyPointer busy;
-        DeleteTournament(gobjDatabase(), RowKey(lstTournaments, row));
+        const Long deleted = RowKey(lstTournaments, row);
+        {
+            BusyPointer busy;
+            DeleteTournament(gobjDatabase(), deleted);
+        }
         delete lstTournaments->takeItem(row);
         openTournament().glngCurrentTournamentID = 0;
+        // Its number may be given to another tournament.
+        if (const std::optional<QString> failed = PostedRecord::ForgetTournaments({deleted}))
+            prompter().message(*failed);
     });
 }
 

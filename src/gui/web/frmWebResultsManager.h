@@ -260,9 +260,15 @@ private:
     // the local tournaments they stand for (0 where not known).
     QList<WebTournament> postedEntries() const;
     QList<Long> postedLocalIds() const;
-    // Notes a post in the record of posts, or forgets one; a failure is
-    // logged.
+    // The local tournaments whose posting to this league home page may have
+    // arrived, while ZRV runs.
+    QList<Long>& maybePostedHere();
+    // Notes a post in the record of posts, or forgets one; what could not
+    // be kept is told at the end of the walk.
     void notePost(const QString& name, Long webNumber, Long TournamentID);
+    // The closing line of a walk, then what of it could not be kept in the
+    // record of posts, so that the log ends with that.
+    void endWalk(const WalkLine& line);
     void addRecipients(const QList<EmailRecipient>& recipients);
     void clearRecipients();
     // No tournament to write about: no recipients, To, subject or body.
@@ -280,6 +286,8 @@ private:
     // The names of home-page copies that may be any of several local
     // tournaments of the name: a post of any of them is asked about.
     QStringList mUnsure;
+    // What of the walk under way could not be kept in the record of posts.
+    QStringList mUnkept;
     // A change of password whose answer was lost: in force or not, or in
     // force later, until the service is found to take it.
     std::optional<UncertainPasswordChange> mPendingPassword;

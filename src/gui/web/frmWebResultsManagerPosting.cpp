@@ -215,14 +215,29 @@ QList<Long> frmWebResultsManager::postedLocalIds() const
     return ids;
 }
 
+QList<Long>& frmWebResultsManager::maybePostedHere() { return lostAnswers().MaybePosted[homePageAddress()]; }
+
 void frmWebResultsManager::notePost(const QString& name, Long webNumber, Long TournamentID)
 {
     PostedRecord record(homePageAddress());
-    if (const std::optional<QString> failed = record.Note(webNumber, TournamentID))
-        ShowMessage(QStringLiteral("Which tournament %1 on the league home page is could not be kept in %2 (%3), so "
-                                   "at the next login you may be asked about it.")
-                        .arg(name, PostedRecord::FileName(), *failed),
-                    true);
+    const std::optional<QString> failed = record.Note(webNumber, TournamentID);
+    if (!failed)
+        return;
+    if (TournamentID > 0)
+        mUnkept << QStringLiteral("Which tournament %1 on the league home page is could not be kept in %2 (%3), so at "
+                                  "the next login you may be asked about it.")
+                       .arg(name, PostedRecord::FileName(), *failed);
+    else
+        mUnkept << QStringLiteral("That %1 has left the league home page could not be kept in %2 (%3).")
+                       .arg(name, PostedRecord::FileName(), *failed);
+}
+
+void frmWebResultsManager::endWalk(const WalkLine& line)
+{
+    ShowMessage(line.text, line.error);
+    for (const QString& unkept : std::as_const(mUnkept))
+        ShowMessage(unkept, true);
+    mUnkept.clear();
 }
 
 void frmWebResultsManager::CheckRemoveTournaments()
@@ -231,8 +246,8 @@ void frmWebResultsManager::CheckRemoveTournaments()
     for (int i = 0; i < lstTournamentsNotPosted->count(); ++i)
         local.append({lstTournamentsNotPosted->item(i)->text(), itemData(lstTournamentsNotPosted->item(i))});
     const QList<WebTournament> posted = postedEntries();
-    const PostedMatch match
-        = MatchPosted(local, posted, PostedRecord(homePageAddress()).PostedFrom(posted), lostAnswers().MaybePosted);
+    const PostedMatch match = MatchPosted(local, TournamentListItems(gobjDatabase(), 0, false), posted,
+                                          PostedRecord(homePageAddress()).PostedFrom(posted), maybePostedHere());
     for (int i = 0; i < lstTournamentsPosted->count(); ++i)
         lstTournamentsPosted->item(i)->setData(LocalTournamentRole, static_cast<int>(match.standsFor.value(i)));
     mUnsure = match.unsure;
@@ -306,9 +321,8 @@ void frmWebResultsManager::cmdPost_Click()
         = WalkSelectedEntries([this] { return lstTournamentsNotPosted->count(); },
                               [this](int i) { return lstTournamentsNotPosted->item(i)->isSelected(); },
                               [this](int i) { return PostTournament(i); });
-    const WalkLine line = WalkSummary(walk, QStringLiteral("Selected tournament(s) posted."), QStringLiteral("posted"),
-                                      QStringLiteral("with player results missing"));
-    ShowMessage(line.text, line.error);
+    endWalk(WalkSummary(walk, QStringLiteral("Selected tournament(s) posted."), QStringLiteral("posted"),
+                        QStringLiteral("with player results missing")));
 }
 
 WalkStep frmWebResultsManager::PostTournament(int Index)
@@ -328,8 +342,8 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
         }
         // A post whose answer was lost may have been stored since, even
         // after the window gave up waiting: the home page shows it by name.
-        const std::optional<Long> lateCopy = lostAnswers().MaybePosted.contains(id) ? lateCopyOf(name) : std::nullopt;
-        const QList<Long> onThePage = lostAnswers().MaybePosted + postedLocalIds();
+        const std::optional<Long> lateCopy = maybePostedHere().contains(id) ? lateCopyOf(name) : std::nullopt;
+        const QList<Long> onThePage = maybePostedHere() + postedLocalIds();
         if (!lateCopy && HomePageMayHoldCopy(gobjDatabase(), id, onThePage, mUnsure)
             && !askWhileBusy(SecondCopyQuestion(name, WebDateText(upload.day)))) {
             ShowMessage(name + QStringLiteral(" was not sent."), false);
@@ -342,11 +356,11 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
             CheckPlayerResult(result);
         if (lateCopy) {
             webNumber = *lateCopy;
-            lostAnswers().MaybePosted.removeAll(id);
+            maybePostedHere().removeAll(id);
         } else {
             const QString reply
                 = sentOnce([&] { return WebService::InsertWebTournament(client(), account(), name, id, upload.day); },
-                           [&] { lostAnswers().MaybePosted << id; });
+                           [&] { maybePostedHere() << id; });
             if (refused(reply))
                 return {};
             ShowMessage(QStringLiteral("Tournament uploaded."), false);
@@ -398,9 +412,7 @@ void frmWebResultsManager::cmdRemove_Click()
     const SelectedWalk walk = WalkSelectedEntries([this] { return lstTournamentsPosted->count(); },
                                                   [this](int i) { return lstTournamentsPosted->item(i)->isSelected(); },
                                                   [this](int i) { return RemoveTournament(i); });
-    const WalkLine line
-        = WalkSummary(walk, QStringLiteral("Selected tournament(s) removed."), QStringLiteral("removed"));
-    ShowMessage(line.text, line.error);
+    endWalk(WalkSummary(walk, QStringLiteral("Selected tournament(s) removed."), QStringLiteral("removed")));
     try {
         FillTournamentCombo(lstTournamentsNotPosted, mlngLocalLeagueId, true);
         CheckRemoveTournaments();
@@ -487,7 +499,9 @@ std::optional<Long> frmWebResultsManager::lateCopyOf(const QString& name)
         // or the posted list, is not this one; of several others, which is
         // this one is not known, and the director is asked.
         const QList<WebTournament> posted = readPostedAgain();
-        QList<Long> claimed = PostedRecord(homePageAddress()).PostedFrom(posted).keys();
+        QList<Long> claimed = KnownOrigins(TournamentListItems(gobjDatabase(), 0, false), posted,
+                                           PostedRecord(homePageAddress()).PostedFrom(posted))
+                                  .keys();
         for (int i = 0; i < lstTournamentsPosted->count(); ++i)
             if (lstTournamentsPosted->item(i)->data(LocalTournamentRole).toInt() != 0)
                 claimed << itemData(lstTournamentsPosted->item(i));

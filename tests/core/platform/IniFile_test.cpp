@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "core/platform/AppPaths.h"
 #include "core/platform/FileStamp.h"
@@ -164,6 +165,18 @@ TEST_F(SettingsFileTest, FailedWriteIsReportedOnceUntilAWriteSucceeds)
     EXPECT_FALSE(WriteIniValue(QStringLiteral("Display"), QStringLiteral("Tutorial"), 0));
     EXPECT_EQ(prompts.messages.size(), 2);
     EXPECT_TRUE(QFileInfo(file).isDir());
+
+    // A disk that takes no more cuts the write short: that is a failure
+    // too, and the file stays whole.
+    ASSERT_TRUE(QDir().rmdir(file));
+    EXPECT_TRUE(WriteIniValue(QStringLiteral("Display"), QStringLiteral("Tutorial"), 0));
+    const QByteArray whole = readBytes(file);
+    {
+        const FileSizeLimit full;
+        EXPECT_FALSE(WriteIniValue(QStringLiteral("Display"), QStringLiteral("SeatID"), 1));
+    }
+    EXPECT_EQ(prompts.messages.size(), 3);
+    EXPECT_EQ(readBytes(file), whole);
 }
 
 // Rewrites the file in place (same size, same file number) and sets its

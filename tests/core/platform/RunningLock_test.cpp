@@ -89,6 +89,8 @@ TEST(RunningLock, ALockThatCannotBeMadeGivesTheSystemsReason)
     const Case cases[] = {
         {{QLockFile::NoError, 0}, {}},
         {{QLockFile::LockFailedError, 0}, QStringLiteral("Zorvane is running: it holds /d/zrv.lock.")},
+        {{QLockFile::LockFailedError, 0, QStringLiteral("ZRVUpgrade")},
+         QStringLiteral("An upgrade of Zorvane is running: it holds /d/zrv.lock.")},
         {{QLockFile::PermissionError, EROFS},
          QStringLiteral("Could not create the lock /d/zrv.lock: Read-only file "
                         "system.")},

@@ -36,6 +36,9 @@ WizardAwardList listOf(std::initializer_list<const char*> payouts)
     return WizardAwardList(rows);
 }
 
+// A $10 bounty on one player of those expected.
+WizardAwardList bountyOnOne() { return WizardAwardList({{"0", "1", "7", "Bounty on Ann", "10", "0", "0"}}); }
+
 // Eleven players entered who have paid $70 each: $770.
 OpenTournament entered(int players = 11, double buyin = 70)
 {
@@ -106,6 +109,26 @@ TEST(WizardAwards, TheAwardQuestionWeighsEveryAwardAgainstTheMoneyTakenIn)
          "expected, more than "
              + Expected + PoolGone + " Keep this award?"},
         {"a bounty asked for player by player does not", listOf({}), 0, bountyForAll("10", 1), {}, "250", {}},
+        {"the bounty for all only for the players without one",
+         bountyOnOne(),
+         0,
+         bountyForAll("10"),
+         {},
+         "250",
+         "The awards and bounties come to $450, with the automatic bounty of $10 for each of the 19 players "
+         "expected, more than "
+             + Expected + PoolGone + " Keep this award?"},
+        // The bounty being edited may become an award: its player is one
+        // without a bounty.
+        {"the bounty edited counts for nobody",
+         bountyOnOne(),
+         1,
+         bountyForAll("10"),
+         {},
+         "250",
+         "The awards and bounties come to $450, with the automatic bounty of $10 for each of the 20 players "
+         "expected, more than "
+             + Expected + PoolGone + " Keep this award?"},
         {"an edit counts the award once", listOf({"100", "200"}), 2, expected(), {}, "250", {}},
         {"an edit beyond",
          listOf({"100", "300"}),
@@ -177,6 +200,14 @@ TEST(WizardAwards, FinishAsksAboutAnAutomaticBountyThatLeavesThePlacesNothing)
     stored.gintAutoBountyType = 2;
     m.BountyAllDollars = QStringLiteral("5");
     EXPECT_FALSE(AutomaticBountyQuestion(listOf({"400"}), m, stored, true, Dollars)) << "$450 of $500";
+    // Only the 9 players expected without a bounty get the automatic one.
+    m.BountyAllDollars = QStringLiteral("55");
+    EXPECT_EQ(AutomaticBountyQuestion(bountyOnOne(), m, stored, true, Dollars).value_or(QString()),
+              QStringLiteral("The awards and bounties come to $505, with the automatic bounty of $55 for each of the 9 "
+                             "players expected, more than the money the estimates expect to be taken in ($500)")
+                  + PoolGone
+                  + QStringLiteral(" The automatic bounty is set on page \"6. Bounties\", in \"Bounty Amount $\". "
+                                   "Keep it?"));
     m.BountyAllChoice = 1;
     m.BountyAllDollars = QStringLiteral("60");
     EXPECT_FALSE(AutomaticBountyQuestion(listOf({}), m, stored, true, Dollars)) << "asked player by player";

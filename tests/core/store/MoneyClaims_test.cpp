@@ -37,6 +37,8 @@ TEST(MoneyClaims, WinningsTypedByHandBeyondTheMoneyTakenInAreAskedAbout)
                                             "money taken in ($600). Keep these winnings?");
     EXPECT_EQ(WinningsQuestion(t, 1, QStringLiteral("90000000000000"), Dollars), question);
     EXPECT_FALSE(WinningsQuestion(t, 1, QStringLiteral("500"), Dollars)) << "$600 in all";
+    t.gtypPlayers[1].Payout = 300; // raised to $400: $500 in all, the $300 not counted twice
+    EXPECT_FALSE(WinningsQuestion(t, 1, QStringLiteral("400"), Dollars));
     t.gtypPlayers[1].Payout = 900; // stored before: lowering it asks nothing
     EXPECT_FALSE(WinningsQuestion(t, 1, QStringLiteral("800"), Dollars));
 }

@@ -3,6 +3,7 @@
 #include "ManageTestData.h"
 #include "WindowTestHelpers.h"
 #include "core/store/CurrentLeague.h"
+#include "core/web/PostedRecord.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,9 @@ using LeagueListTest = ManageDatabaseTest;
 
 TEST_F(LeagueListTest, DeleteNeverTakesTheLastLeague)
 {
+    // What the record of posts says of Monday's tournaments goes with them.
+    for (const auto& [webNumber, tournament] : {std::pair {7, week1}, {8, week2}, {9, opener}})
+        ASSERT_EQ(PostedRecord(QStringLiteral("A")).Note(webNumber, tournament), std::nullopt);
     frmLeagueMaintenance w;
     ASSERT_EQ(w.lstLeagues->count(), 2);
     w.lstLeagues->setCurrentRow(1); // Monday
@@ -31,6 +35,8 @@ TEST_F(LeagueListTest, DeleteNeverTakesTheLastLeague)
     EXPECT_EQ(prompts.messages,
               (QStringList {question, question, QStringLiteral("You must have at least one league.")}));
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM tblLeague")), 1);
+    EXPECT_EQ(PostedRecord(QStringLiteral("A")).PostedFrom({{7, {}}, {8, {}}, {9, {}}}),
+              (QMap<Long, Long> {{9, opener}}));
 }
 
 TEST_F(LeagueListTest, RenameTrimsAndRefusesBlankAndTakenNames)

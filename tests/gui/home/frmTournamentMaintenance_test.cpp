@@ -3,6 +3,7 @@
 #include "ManageTestData.h"
 #include "WindowTestHelpers.h"
 #include "core/store/CurrentLeague.h"
+#include "core/web/PostedRecord.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,6 +41,11 @@ TEST_F(TournamentListTest, RenameChangesTheNameAloneAndDeleteClearsTheCurrentTou
     EXPECT_EQ(openTournament().gstrTournamentName, QStringLiteral("Ann's Final"));
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM tblTournament WHERE TournamentName = ?"), {"Ann's Final"}), 1);
 
+    // Posted to two home pages: what the record says of Week 1 goes with it.
+    for (const QString& homePage : {QStringLiteral("A"), QStringLiteral("B")}) {
+        ASSERT_EQ(PostedRecord(homePage).Note(7, week1), std::nullopt);
+        ASSERT_EQ(PostedRecord(homePage).Note(8, week2), std::nullopt);
+    }
     prompts.messages.clear();
     w.lstTournaments->setCurrentRow(0); // Week 1, not the open one
     prompts.answers = {Prompter::Answer::Yes};
@@ -50,6 +56,8 @@ TEST_F(TournamentListTest, RenameChangesTheNameAloneAndDeleteClearsTheCurrentTou
     EXPECT_EQ(w.lstTournaments->count(), 1);
     EXPECT_EQ(openTournament().glngCurrentTournamentID, 0);
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM tblTournament")), 2);
+    for (const QString& homePage : {QStringLiteral("A"), QStringLiteral("B")})
+        EXPECT_EQ(PostedRecord(homePage).PostedFrom({{7, {}}, {8, {}}}), (QMap<Long, Long> {{8, week2}}));
 }
 
 } // namespace

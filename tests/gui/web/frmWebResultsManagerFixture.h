@@ -157,6 +157,14 @@ protected:
         return all;
     }
 
+    static QList<int> data(const QComboBox* combo)
+    {
+        QList<int> all;
+        for (int i = 0; i < combo->count(); ++i)
+            all << combo->itemData(i).toInt();
+        return all;
+    }
+
     static void select(QListWidget* list, const QStringList& entries)
     {
         for (int i = 0; i < list->count(); ++i)
@@ -166,4 +174,33 @@ protected:
     FakeResultsService fake;
     RecordingLinkOpener links;
     std::unique_ptr<frmWebResultsManager> window;
+};
+
+// The web window after login, over tournaments of the league.
+class WebPostingWindow : public frmWebResultsManagerTest {
+protected:
+    // A tournament of the league with one entrant per name, finishing in
+    // that order.
+    Long tournament(const QString& name, const QString& date, const QStringList& entrants)
+    {
+        const Long id = addTournament(league, name, date);
+        int finish = 0;
+        for (const QString& player : entrants)
+            addEntry(id, addPlayer(player, {league}), ++finish);
+        return id;
+    }
+
+    void loggedIn()
+    {
+        openLoggedIn();
+        ASSERT_TRUE(window->frameButtons->isVisible());
+    }
+
+    QStringList newLogLines(qsizetype& seen) const
+    {
+        const QStringList all = logLines();
+        const QStringList fresh = all.mid(seen);
+        seen = all.size();
+        return fresh;
+    }
 };

@@ -6,38 +6,6 @@
 #include <QMessageBox>
 #include <functional>
 
-namespace {
-
-class WebPostingWindow : public frmWebResultsManagerTest {
-protected:
-    // A tournament of the league with one entrant per name, finishing in
-    // that order.
-    Long tournament(const QString& name, const QString& date, const QStringList& entrants)
-    {
-        const Long id = addTournament(league, name, date);
-        int finish = 0;
-        for (const QString& player : entrants)
-            addEntry(id, addPlayer(player, {league}), ++finish);
-        return id;
-    }
-
-    void loggedIn()
-    {
-        openLoggedIn();
-        ASSERT_TRUE(window->frameButtons->isVisible());
-    }
-
-    QStringList newLogLines(qsizetype& seen) const
-    {
-        const QStringList all = logLines();
-        const QStringList fresh = all.mid(seen);
-        seen = all.size();
-        return fresh;
-    }
-};
-
-} // namespace
-
 TEST_F(WebPostingWindow, ThreeSelectedWithTheSecondRefusedPostTheOthersWithEveryResult)
 {
     const Long jan = tournament(QStringLiteral("Jan"), QStringLiteral("2026-01-09 00:00:00"), {QStringLiteral("Ann")});
@@ -801,6 +769,7 @@ TEST_F(WebPostingWindow, AWeeklyGameOfOneNamePostsEachWeekOnceWithItsOwnResultsA
     postedOnTheWeb({{7, QStringLiteral("Friday Game")}});
     loggedIn();
     EXPECT_EQ(data(window->lstTournamentsNotPosted), (QList<int> {thisWeek, lastWeek}));
+    EXPECT_EQ(data(window->cmbTournament), (QList<int> {thisWeek, lastWeek})) << "either may be the one posted";
     for (Prompter::Answer answer : {Prompter::Answer::No, Prompter::Answer::Yes}) {
         prompts.messages.clear();
         prompts.answers = {answer};
