@@ -7,6 +7,7 @@
 #include "core/store/OpenTournament.h"
 #include "core/store/ProgramSettings.h"
 #include "gui/controls/AwardsGrid.h"
+#include "gui/controls/CommandButton.h"
 #include "gui/controls/SelectAllText.h"
 #include "gui/controls/ctlDataEntryGrid.h"
 
@@ -24,9 +25,7 @@ namespace {
 
 QPushButton* button(QDialog* parent, const char* name, const char* caption)
 {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption));
 }
 
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)

@@ -1,6 +1,7 @@
 #include "gui/floor/SeatPickers.h"
 
 #include "core/platform/Prompter.h"
+#include "gui/controls/CommandButton.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -50,11 +51,8 @@ SeatPicker::SeatPicker(const Texts& texts, const QStringList& items, QWidget* pa
     list->setObjectName(QString::fromLatin1(texts.ListName));
     list->addItems(items);
 
-    auto* ok = new QPushButton(QString::fromUtf8(texts.OkCaption), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* ok = CommandButton(this, QStringLiteral("cmdOK"), QString::fromUtf8(texts.OkCaption), true);
+    auto* cancel = CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     connect(ok, &QPushButton::clicked, this, &SeatPicker::cmdOK_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(list, &QListWidget::itemDoubleClicked, this, &SeatPicker::cmdOK_Click);

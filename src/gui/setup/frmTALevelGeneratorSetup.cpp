@@ -9,6 +9,7 @@
 #include "core/store/Nz.h"
 #include "core/store/PlainNumberText.h"
 #include "core/store/ProgramSettings.h"
+#include "gui/controls/CommandButton.h"
 #include "gui/controls/SelectAllText.h"
 #include "gui/controls/ctlDataEntryGrid.h"
 #include "gui/platform/BusyPointer.h"
@@ -43,9 +44,9 @@ frmTALevelGeneratorSetup::frmTALevelGeneratorSetup(QWidget* parent)
     , optTable(named(new QRadioButton(QStringLiteral("Increase Using Table Below"), this), "optTable"))
     , optDouble(named(new QRadioButton(QStringLiteral("Increase by Doubling Each Session"), this), "optDouble"))
     , gridLevels(named(new ctlDataEntryGrid(this), "gridLevels"))
-    , cmdRestore(named(new QPushButton(QStringLiteral("Restore Defaults"), this), "cmdRestore"))
-    , cmdOK(named(new QPushButton(QStringLiteral("OK"), this), "cmdOK"))
-    , cmdCancel(named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel"))
+    , cmdRestore(CommandButton(this, QStringLiteral("cmdRestore"), QStringLiteral("Restore Defaults")))
+    , cmdOK(CommandButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), true))
+    , cmdCancel(CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel")))
 {
     setObjectName(QStringLiteral("frmTALevelGeneratorSetup"));
     setWindowTitle(QStringLiteral("Configure Auto Generation of Levels"));
@@ -94,7 +95,6 @@ frmTALevelGeneratorSetup::frmTALevelGeneratorSetup(QWidget* parent)
     layout->addWidget(schedule, 1);
     layout->addLayout(buttons);
 
-    cmdOK->setDefault(true);
     connect(optDouble, &QRadioButton::toggled, this, [this](bool on) { gridLevels->setEnabled(!on); });
     connect(cmdRestore, &QPushButton::clicked, this, &frmTALevelGeneratorSetup::cmdRestore_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmTALevelGeneratorSetup::cmdOK_Click);

@@ -71,6 +71,23 @@ TEST_F(WizardPages, NavigationShowsOnePageAndColoursItsLabel)
     }
 }
 
+// A director who keeps to the keyboard tabs to Next, then to Finish, and
+// presses Return on each: it does what a click does.
+TEST_F(WizardPages, ReturnPressesTheButtonThatHoldsTheKeys)
+{
+    SaveTournament(db, t, true);
+    open();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(TabTo(c<QPushButton>(QStringLiteral("cmdNext"))));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w->mintCurrentPage, 1);
+    ASSERT_TRUE(TabTo(c<QPushButton>(QStringLiteral("cmdFinish"))));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(w->mbOKed);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
+}
+
 TEST_F(WizardPages, LoadDataOfAnExistingAndANewTournament)
 {
     t.gintBlindsLevel = 0;
