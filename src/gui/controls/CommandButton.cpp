@@ -1,5 +1,7 @@
 #include "gui/controls/CommandButton.h"
 
+#include "gui/controls/KeyCodes.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 
@@ -21,8 +23,7 @@ protected:
         if (watched != mButton || event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        if (!IsReturnKey(key))
             return QObject::eventFilter(watched, event);
         if (!key->isAutoRepeat())
             mButton->click();

@@ -8,12 +8,16 @@
 #include "core/store/ProgramSettings.h"
 #include "gui/controls/AwardsGrid.h"
 #include "gui/controls/CommandButton.h"
+#include "gui/controls/FlexGrid.h"
+#include "gui/controls/KeyCodes.h"
+#include "gui/controls/PickList.h"
 #include "gui/controls/SelectAllText.h"
 #include "gui/controls/ctlDataEntryGrid.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -137,12 +141,13 @@ void frmAwardPlayer::fill(const QList<long>& players)
         auto* item = new QListWidgetItem(mTournament.gtypPlayers[i].PlayerName, lstPlayers);
         item->setData(Qt::UserRole, qlonglong(i));
     }
+    OpenWithNoneChosen(lstPlayers);
 }
 
 long frmAwardPlayer::chosenPlayer() const
 {
-    const QListWidgetItem* item = lstPlayers->currentItem();
-    return item && item->isSelected() ? long(item->data(Qt::UserRole).toLongLong()) : 0;
+    const QListWidgetItem* item = lstPlayers->item(ChosenRow(lstPlayers));
+    return item ? long(item->data(Qt::UserRole).toLongLong()) : 0;
 }
 
 void frmAwardPlayer::cmdOK_Click()
@@ -175,6 +180,10 @@ frmAwardAward::frmAwardAward(const OpenTournament& t, QWidget* parent)
     layout->addWidget(gridAwards);
     layout->addLayout(buttonRow({cmdOK, cmdCancel}));
     resize(420, 300);
+    // Return on the list takes the row it shows, as a double-click does; the
+    // data-entry grid would move on to the next row instead.
+    if (auto* rows = gridAwards->findChild<FlexGrid*>())
+        rows->installEventFilter(this);
     connect(gridAwards, &ctlDataEntryGrid::DblClick, this, &frmAwardAward::cmdOK_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmAwardAward::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -184,6 +193,19 @@ long frmAwardAward::chosenAward() const
 {
     const long row = gridAwards->Row();
     return row >= 1 && row <= mRows.size() ? mRows[row - 1] : 0;
+}
+
+bool frmAwardAward::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched != this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsReturnKey(key)) {
+            if (!key->isAutoRepeat())
+                cmdOK_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmAwardAward::cmdOK_Click()

@@ -79,6 +79,9 @@ public:
     long chosenAward() const;
     void cmdOK_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QList<long> mRows; // award index of each data row
 };

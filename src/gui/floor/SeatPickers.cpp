@@ -2,6 +2,7 @@
 
 #include "core/platform/Prompter.h"
 #include "gui/controls/CommandButton.h"
+#include "gui/controls/PickList.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -50,6 +51,7 @@ SeatPicker::SeatPicker(const Texts& texts, const QStringList& items, QWidget* pa
     setModal(true);
     list->setObjectName(QString::fromLatin1(texts.ListName));
     list->addItems(items);
+    OpenWithNoneChosen(list);
 
     auto* ok = CommandButton(this, QStringLiteral("cmdOK"), QString::fromUtf8(texts.OkCaption), true);
     auto* cancel = CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
@@ -71,10 +73,7 @@ SeatPicker::SeatPicker(const Texts& texts, const QStringList& items, QWidget* pa
     layout->addLayout(buttons);
 }
 
-int SeatPicker::ListIndex() const
-{
-    return list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
-}
+int SeatPicker::ListIndex() const { return ChosenRow(list); }
 
 void SeatPicker::cmdOK_Click()
 {
