@@ -138,10 +138,14 @@ void frmTALevelGeneratorSetup::cmdRestore_Click()
 
 void frmTALevelGeneratorSetup::cmdOK_Click()
 {
-    const QString refused = GeneratorSettingsError(txtRoundTo->text(), txtNumSafety->text(), txtStartingBig->text(),
-                                                   txtEndingBig->text());
-    if (!refused.isEmpty()) {
-        prompter().message(refused);
+    const GeneratorSettingsFault refused = GeneratorSettingsError(txtRoundTo->text(), txtNumSafety->text(),
+                                                                  txtStartingBig->text(), txtEndingBig->text());
+    if (!refused.Message.isEmpty()) {
+        prompter().message(refused.Message);
+        // The keys go to the box at fault, its text selected, so that what
+        // is typed next replaces the refused entry.
+        QLineEdit* const boxes[] = {nullptr, txtRoundTo, txtNumSafety, txtStartingBig, txtEndingBig};
+        FocusRefused(boxes[int(refused.Box)]);
         return;
     }
     QStringList cells;

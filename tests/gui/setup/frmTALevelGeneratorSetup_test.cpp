@@ -1,4 +1,5 @@
 #include "LeagueTestData.h"
+#include "WindowTestHelpers.h"
 #include "core/setup/BlindGenerator.h"
 #include "core/store/ProgramSettings.h"
 #include "gui/controls/FlexGrid.h"
@@ -118,4 +119,27 @@ TEST_F(LevelGeneratorSetup, RefusalsAndFailuresStoreNothing)
     EXPECT_EQ(LoadDefaultSmallBlinds(db, false), (QList<Single> {25, 50}));
     EXPECT_EQ(programSettings().gintTARoundSessionTimeTo, 10);
     EXPECT_EQ(programSettings().gintTANumSafetySessions, 3);
+}
+
+// An entry typed into a box and refused at OK (Tab to it, Return): the keys
+// are back on that box with its text selected, so that what the director
+// types next replaces it.
+TEST_F(LevelGeneratorSetup, ARefusedEntryTakesTheKeysBackWithItsTextSelected)
+{
+    for (const char* name : {"txtRoundTo", "txtNumSafety", "txtStartingBig", "txtEndingBig"}) {
+        SCOPED_TRACE(name);
+        frmTALevelGeneratorSetup d;
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto* box = d.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_TRUE(TabTo(box));
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        ASSERT_TRUE(TabTo(d.cmdOK));
+        QTest::keyClick(d.cmdOK, Qt::Key_Return);
+        ASSERT_TRUE(d.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+        EXPECT_EQ(box->text(), QStringLiteral("10"));
+    }
+    EXPECT_EQ(prompts.messages.size(), 4);
 }
