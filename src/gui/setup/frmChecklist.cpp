@@ -4,6 +4,7 @@
 #include "core/platform/Prompter.h"
 #include "core/store/ExportFormats.h"
 #include "gui/controls/CommandButton.h"
+#include "gui/controls/TabOrder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,6 +26,7 @@ frmChecklist::frmChecklist(const QString& checklist, QWidget* parent)
     rtbChecklist->setObjectName(QStringLiteral("rtbChecklist"));
     rtbChecklist->setAcceptRichText(false);
     rtbChecklist->setPlainText(checklist);
+    LeftByCtrlTab(rtbChecklist);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdCopy);

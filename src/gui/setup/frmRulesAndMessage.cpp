@@ -2,6 +2,7 @@
 
 #include "gui/controls/CommandButton.h"
 #include "gui/controls/RichTextBox.h"
+#include "gui/controls/TabOrder.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -102,6 +103,11 @@ frmRulesAndMessage::frmRulesAndMessage(QWidget* parent)
     layout->addWidget(rtbRules, 1);
     layout->addLayout(buttons);
     resize(640, 480);
+    // Tab types a tab in the rules; Ctrl+Tab leaves the text, on to OK and
+    // Cancel, then round to the lists and buttons above it.
+    LeftByCtrlTab(rtbRules);
+    setTabOrder(rtbRules, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
 
     LoadCombos();
 
