@@ -9,7 +9,7 @@
 #include "gui/controls/AwardsGrid.h"
 #include "gui/controls/CommandButton.h"
 #include "gui/controls/FlexGrid.h"
-#include "gui/controls/KeyCodes.h"
+#include "gui/controls/KeyFilter.h"
 #include "gui/controls/PickList.h"
 #include "gui/controls/SelectAllText.h"
 #include "gui/controls/ctlDataEntryGrid.h"
@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -183,7 +182,7 @@ frmAwardAward::frmAwardAward(const OpenTournament& t, QWidget* parent)
     // Return on the list takes the row it shows, as a double-click does; the
     // data-entry grid would move on to the next row instead.
     if (auto* rows = gridAwards->findChild<FlexGrid*>())
-        rows->installEventFilter(this);
+        OnReturn(rows, [this] { cmdOK_Click(); });
     connect(gridAwards, &ctlDataEntryGrid::DblClick, this, &frmAwardAward::cmdOK_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmAwardAward::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -193,19 +192,6 @@ long frmAwardAward::chosenAward() const
 {
     const long row = gridAwards->Row();
     return row >= 1 && row <= mRows.size() ? mRows[row - 1] : 0;
-}
-
-bool frmAwardAward::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && watched != this) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (IsReturnKey(key)) {
-            if (!key->isAutoRepeat())
-                cmdOK_Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmAwardAward::cmdOK_Click()

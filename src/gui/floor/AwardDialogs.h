@@ -79,9 +79,6 @@ public:
     long chosenAward() const;
     void cmdOK_Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QList<long> mRows; // award index of each data row
 };
