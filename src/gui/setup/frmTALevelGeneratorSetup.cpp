@@ -94,6 +94,12 @@ frmTALevelGeneratorSetup::frmTALevelGeneratorSetup(QWidget* parent)
     layout->addWidget(settings);
     layout->addWidget(schedule, 1);
     layout->addLayout(buttons);
+    // Qt leaves the lines of the wrapped introduction out of the window's
+    // least height, and the note was drawn over the table's last row. The
+    // window is never narrower than its layout's least width, where the
+    // introduction takes the most lines: that height holds every width.
+    layout->activate();
+    setMinimumHeight(layout->totalHeightForWidth(layout->totalMinimumSize().width()));
 
     connect(optDouble, &QRadioButton::toggled, this, [this](bool on) { gridLevels->setEnabled(!on); });
     connect(cmdRestore, &QPushButton::clicked, this, &frmTALevelGeneratorSetup::cmdRestore_Click);

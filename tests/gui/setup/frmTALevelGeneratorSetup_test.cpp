@@ -7,6 +7,7 @@
 #include "gui/setup/frmTALevelGeneratorSetup.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -142,4 +143,24 @@ TEST_F(LevelGeneratorSetup, ARefusedEntryTakesTheKeysBackWithItsTextSelected)
         EXPECT_EQ(box->text(), QStringLiteral("10"));
     }
     EXPECT_EQ(prompts.messages.size(), 4);
+}
+
+// The introduction wraps; the small-blind table and the note under it both
+// show whole, one above the other, at the least height the window takes.
+TEST_F(LevelGeneratorSetup, TheNoteStandsUnderTheWholeTable)
+{
+    frmTALevelGeneratorSetup d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const QLabel* note = nullptr;
+    for (const QLabel* l : d.findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("Note:")))
+            note = l;
+    ASSERT_TRUE(note);
+    for (const int height : {d.height(), d.minimumHeight()}) {
+        d.resize(d.width(), height);
+        QTRY_COMPARE(d.height(), std::max(height, d.minimumHeight()));
+        const QPoint tableBottom = d.gridLevels->mapTo(&d, d.gridLevels->rect().bottomLeft());
+        EXPECT_GT(note->mapTo(&d, QPoint(0, 0)).y(), tableBottom.y()) << "window height " << d.height();
+    }
 }
