@@ -45,7 +45,6 @@ frmUpgrade::frmUpgrade(const QString& toolFolder, const QString& dataFolder, Upg
     txtFile = named(new QLineEdit(DefaultProgramPath(toolFolder), this), QStringLiteral("txtFile"));
     txtFile->setMinimumWidth(360);
     cmdBrowse = named(new QPushButton(QStringLiteral(".."), this), QStringLiteral("cmdBrowse"));
-    cmdBrowse->setAutoDefault(false);
     cmdBrowse->setFixedWidth(cmdBrowse->sizeHint().height() * 3 / 2);
     Label2 = named(
         new QLabel(
@@ -54,9 +53,10 @@ frmUpgrade::frmUpgrade(const QString& toolFolder, const QString& dataFolder, Upg
         QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     cmdUpgrade = named(new QPushButton(QStringLiteral("Upgrade"), this), QStringLiteral("cmdUpgrade"));
+    // Return in the path presses Upgrade; on Browse or Exit, while they hold
+    // the keys, it presses them (auto-default, as Qt makes a dialog's buttons).
     cmdUpgrade->setDefault(true);
     cmdCancel = named(new QPushButton(QStringLiteral("Exit"), this), QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label1, 0, 0, 1, 2);

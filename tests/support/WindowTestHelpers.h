@@ -18,6 +18,16 @@ inline void ClickButton(ctlButton* button)
     QTest::mouseClick(button->findChild<QLabel*>(QStringLiteral("lbl")), Qt::LeftButton);
 }
 
+// Tabs on from wherever the keys are, as a director who keeps to the
+// keyboard does, until the control holds them; false when it never does.
+inline bool TabTo(const QWidget* control)
+{
+    for (int i = 0; i < 100 && QApplication::focusWidget() != control; ++i)
+        if (QWidget* keys = QApplication::focusWidget())
+            QTest::keyClick(keys, Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
+}
+
 // The texts of the entries, in order.
 inline QStringList EntryTexts(const QComboBox* combo)
 {

@@ -3,6 +3,7 @@
 #include "upgrade/frmUpgrade.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -95,6 +96,25 @@ TEST_F(UpgradeWindow, BrowseCancelledKeepsThePathAndExitEndsAtOnce)
 
     const auto before = folder.snapshot();
     click("cmdCancel");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(folder.snapshot(), before);
+}
+
+// Return on a button that holds the keys presses that button, not Upgrade,
+// the default button that Return in the path presses.
+TEST_F(UpgradeWindow, ReturnOnAFocusedButtonPressesThatButtonOnly)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
+    const auto before = folder.snapshot();
+    for (const char* name : {"cmdBrowse", "cmdCancel"}) {
+        auto* button = control<QAbstractButton>(name);
+        for (int i = 0; i < 10 && QApplication::focusWidget() != button; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), button) << name;
+        QTest::keyClick(button, Qt::Key_Return);
+    }
+    EXPECT_EQ(prompts.startPaths.size(), 1);
+    EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(folder.snapshot(), before);
 }

@@ -165,11 +165,17 @@ QString CeilingMessage(int levels, int extra, int wanted)
               .arg(extra == 1 ? QStringLiteral("fits") : QStringLiteral("fit"));
 }
 
+namespace {
+
+bool UsablePercent(double percent) { return percent > 0 && percent <= 100; }
+
+} // namespace
+
 QString GeneratorPercentError(double startingBig, double endingBig)
 {
-    if (!(startingBig > 0 && startingBig <= 100))
+    if (!UsablePercent(startingBig))
         return QStringLiteral("The starting big blind must be more than 0 % and at most 100 % of the buyin.");
-    if (!(endingBig > 0 && endingBig <= 100))
+    if (!UsablePercent(endingBig))
         return QStringLiteral("The ending big blind must be more than 0 % and at most 100 % of the total chips.");
     return {};
 }
@@ -388,30 +394,34 @@ QString SmallBlindsNumericMessage()
     return QStringLiteral("Small blinds must be numeric.  Clear the cell to leave it out.");
 }
 
-QString GeneratorSettingsError(const QString& roundTo, const QString& numSafety, const QString& startingBig,
-                               const QString& endingBig)
+GeneratorSettingsFault GeneratorSettingsError(const QString& roundTo, const QString& numSafety,
+                                              const QString& startingBig, const QString& endingBig)
 {
+    using Box = GeneratorSettingsBox;
     // Both are stored as 16-bit whole numbers; a blank safety count is 0.
     double unit = 0;
     const QString unitName = QStringLiteral("The time to round each level to");
     if (!ReadsAsNumber(roundTo.trimmed(), &unit))
-        return unitName + QStringLiteral(" must be numeric.");
+        return {unitName + QStringLiteral(" must be numeric."), Box::RoundTo};
     if (RoundHalfEven(unit) < 1)
-        return QStringLiteral("The time for each level must be rounded to at least 1 minute.");
+        return {QStringLiteral("The time for each level must be rounded to at least 1 minute."), Box::RoundTo};
     if (auto tooLarge = RefuseTooLarge<Integer>(unit, unitName))
-        return *tooLarge;
+        return {*tooLarge, Box::RoundTo};
     double safety = 0;
     const QString safetyName = QStringLiteral("The number of 'safety' levels");
     if (!numSafety.trimmed().isEmpty() && !ReadsAsNumber(numSafety.trimmed(), &safety))
-        return safetyName + QStringLiteral(" must be numeric.");
+        return {safetyName + QStringLiteral(" must be numeric."), Box::NumSafety};
     if (RoundHalfEven(safety) < 0)
-        return QStringLiteral("The number of 'safety' levels cannot be negative.");
+        return {QStringLiteral("The number of 'safety' levels cannot be negative."), Box::NumSafety};
     if (auto tooLarge = RefuseTooLarge<Integer>(safety, safetyName))
-        return *tooLarge;
+        return {*tooLarge, Box::NumSafety};
     double start = 0, end = 0;
     if (!ReadsAsNumber(startingBig.trimmed(), &start))
-        return QStringLiteral("The % of buyin for the starting big blind must be numeric.");
+        return {QStringLiteral("The % of buyin for the starting big blind must be numeric."), Box::StartingBig};
     if (!ReadsAsNumber(endingBig.trimmed(), &end))
-        return QStringLiteral("The % of total chips for the ending big blind must be numeric.");
-    return GeneratorPercentError(start, end);
+        return {QStringLiteral("The % of total chips for the ending big blind must be numeric."), Box::EndingBig};
+    const QString percent = GeneratorPercentError(start, end);
+    if (percent.isEmpty())
+        return {};
+    return {percent, UsablePercent(start) ? Box::EndingBig : Box::StartingBig};
 }

@@ -108,7 +108,13 @@ QList<double> SmallBlindCellAmounts(const QStringList& cells);
 // when every cell is blank or a number.
 int RefusedSmallBlindCell(const QStringList& cells);
 QString SmallBlindsNumericMessage();
+// The settings dialog's boxes, named for the one whose entry is refused.
+enum class GeneratorSettingsBox { None, RoundTo, NumSafety, StartingBig, EndingBig };
+struct GeneratorSettingsFault {
+    QString Message; // "" when all are usable
+    GeneratorSettingsBox Box = GeneratorSettingsBox::None;
+};
 // Why the settings dialog refuses its rounding unit, safety count or one of
-// its percentages, or "" when all are usable.
-QString GeneratorSettingsError(const QString& roundTo, const QString& numSafety, const QString& startingBig,
-                               const QString& endingBig);
+// its percentages, and the box at fault.
+GeneratorSettingsFault GeneratorSettingsError(const QString& roundTo, const QString& numSafety,
+                                              const QString& startingBig, const QString& endingBig);

@@ -111,3 +111,9 @@ int MouseButtonsOf(Qt::MouseButtons buttons)
     return ((buttons & Qt::LeftButton) ? 1 : 0) | ((buttons & Qt::RightButton) ? 2 : 0)
         | ((buttons & Qt::MiddleButton) ? 4 : 0);
 }
+
+bool IsReturnKey(const QKeyEvent* event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}

@@ -14,3 +14,6 @@ int ShiftStateOf(Qt::KeyboardModifiers modifiers);
 int MouseButtonsOf(Qt::MouseButtons buttons);
 
 constexpr int EscapeKeyAscii = 27;
+
+// Return, or Enter of the keypad, with no Shift, Ctrl or Alt held.
+bool IsReturnKey(const QKeyEvent* event);

@@ -7,6 +7,10 @@
 #include "core/store/OpenTournament.h"
 #include "core/store/ProgramSettings.h"
 #include "gui/controls/AwardsGrid.h"
+#include "gui/controls/CommandButton.h"
+#include "gui/controls/FlexGrid.h"
+#include "gui/controls/KeyFilter.h"
+#include "gui/controls/PickList.h"
 #include "gui/controls/SelectAllText.h"
 #include "gui/controls/ctlDataEntryGrid.h"
 
@@ -24,9 +28,7 @@ namespace {
 
 QPushButton* button(QDialog* parent, const char* name, const char* caption)
 {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption));
 }
 
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
@@ -138,12 +140,13 @@ void frmAwardPlayer::fill(const QList<long>& players)
         auto* item = new QListWidgetItem(mTournament.gtypPlayers[i].PlayerName, lstPlayers);
         item->setData(Qt::UserRole, qlonglong(i));
     }
+    OpenWithNoneChosen(lstPlayers);
 }
 
 long frmAwardPlayer::chosenPlayer() const
 {
-    const QListWidgetItem* item = lstPlayers->currentItem();
-    return item && item->isSelected() ? long(item->data(Qt::UserRole).toLongLong()) : 0;
+    const QListWidgetItem* item = lstPlayers->item(ChosenRow(lstPlayers));
+    return item ? long(item->data(Qt::UserRole).toLongLong()) : 0;
 }
 
 void frmAwardPlayer::cmdOK_Click()
@@ -176,6 +179,10 @@ frmAwardAward::frmAwardAward(const OpenTournament& t, QWidget* parent)
     layout->addWidget(gridAwards);
     layout->addLayout(buttonRow({cmdOK, cmdCancel}));
     resize(420, 300);
+    // Return on the list takes the row it shows, as a double-click does; the
+    // data-entry grid would move on to the next row instead.
+    if (auto* rows = gridAwards->findChild<FlexGrid*>())
+        OnReturn(rows, [this] { cmdOK_Click(); });
     connect(gridAwards, &ctlDataEntryGrid::DblClick, this, &frmAwardAward::cmdOK_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmAwardAward::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,6 +4,7 @@
 
 #include "core/platform/Twips.h"
 #include "core/store/ScreenCatalogue.h"
+#include "gui/controls/CommandButton.h"
 #include "gui/controls/FocusMark.h"
 #include "gui/controls/ctlButton.h"
 
@@ -42,7 +43,7 @@ ctlButton* commandButton(QWidget* parent, const char* name, const QString& capti
 
 QPushButton* push(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* b = named(new QPushButton(caption, parent), name);
+    auto* b = CommandButton(parent, QString::fromLatin1(name), caption);
     MarkFocus(b);
     return b;
 }

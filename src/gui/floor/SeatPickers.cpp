@@ -1,6 +1,8 @@
 #include "gui/floor/SeatPickers.h"
 
 #include "core/platform/Prompter.h"
+#include "gui/controls/CommandButton.h"
+#include "gui/controls/PickList.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -49,12 +51,10 @@ SeatPicker::SeatPicker(const Texts& texts, const QStringList& items, QWidget* pa
     setModal(true);
     list->setObjectName(QString::fromLatin1(texts.ListName));
     list->addItems(items);
+    OpenWithNoneChosen(list);
 
-    auto* ok = new QPushButton(QString::fromUtf8(texts.OkCaption), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* ok = CommandButton(this, QStringLiteral("cmdOK"), QString::fromUtf8(texts.OkCaption), true);
+    auto* cancel = CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     connect(ok, &QPushButton::clicked, this, &SeatPicker::cmdOK_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(list, &QListWidget::itemDoubleClicked, this, &SeatPicker::cmdOK_Click);
@@ -73,10 +73,7 @@ SeatPicker::SeatPicker(const Texts& texts, const QStringList& items, QWidget* pa
     layout->addLayout(buttons);
 }
 
-int SeatPicker::ListIndex() const
-{
-    return list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
-}
+int SeatPicker::ListIndex() const { return ChosenRow(list); }
 
 void SeatPicker::cmdOK_Click()
 {

@@ -2,6 +2,7 @@
 
 #include "core/floor/FloorEntries.h"
 #include "core/platform/Prompter.h"
+#include "gui/controls/CommandButton.h"
 #include "gui/controls/SelectAllText.h"
 
 #include <QGroupBox>
@@ -25,11 +26,8 @@ frmChipCount::frmChipCount(QWidget* parent)
     auto* inFrame = new QHBoxLayout(frame);
     inFrame->addWidget(caption);
     inFrame->addWidget(txtChipCount);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdOK = CommandButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), true);
+    cmdCancel = CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);

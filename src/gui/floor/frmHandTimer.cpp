@@ -2,6 +2,7 @@
 
 #include "core/platform/SteadyClock.h"
 #include "core/store/ProgramSettings.h"
+#include "gui/controls/CommandButton.h"
 #include "gui/display/frmAppearance.h"
 #include "gui/floor/FloorCommands.h"
 #include "gui/floor/frmMain.h"
@@ -16,9 +17,7 @@ namespace {
 
 QPushButton* addButton(QWidget* parent, QLayout* row, const char* name, const QString& caption)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
+    auto* button = CommandButton(parent, QString::fromLatin1(name), caption);
     row->addWidget(button);
     return button;
 }

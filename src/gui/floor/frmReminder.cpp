@@ -1,6 +1,7 @@
 #include "gui/floor/frmReminder.h"
 
 #include "gui/controls/Artwork.h"
+#include "gui/controls/CommandButton.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -32,9 +33,7 @@ frmReminder::frmReminder(QWidget* parent)
     lblReminder->setMinimumWidth(320);
     layout->addWidget(lblReminder, 1, 1);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
+    cmdOK = CommandButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), true);
     layout->addWidget(cmdOK, 2, 1, Qt::AlignRight);
     connect(cmdOK, &QPushButton::clicked, this, &frmReminder::cmdOK_Click);
 }

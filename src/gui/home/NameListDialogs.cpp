@@ -70,6 +70,7 @@ int NameListDialog::renameSelected(NamePromptDialog& prompt)
     if (row < 0)
         return -1;
     prompt.txtName->setText(mList->item(row)->text());
+    prompt.txtName->selectAll(); // the new name is typed over the old one
     prompt.exec();
     return prompt.mbOKed ? row : -1;
 }

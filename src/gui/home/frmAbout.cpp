@@ -2,6 +2,7 @@
 
 #include "core/platform/ProgramTitle.h"
 #include "gui/controls/Artwork.h"
+#include "gui/controls/CommandButton.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -77,8 +78,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     // Kept just outside the visible area: it is the window's cancel button,
     // so Esc closes the window.
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     cmdCancel->resize(cmdCancel->sizeHint());
     cmdCancel->move(-cmdCancel->width(), 0);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAbout::closeWindow);

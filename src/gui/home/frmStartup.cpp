@@ -2,6 +2,7 @@
 
 #include "core/platform/ReportFailures.h"
 #include "core/store/NameValidation.h"
+#include "gui/controls/CommandButton.h"
 #include "gui/platform/BusyPointer.h"
 
 #include <QHBoxLayout>
@@ -38,9 +39,7 @@ frmStartup::frmStartup(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
+    cmdOK = CommandButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), true);
     buttons->addWidget(cmdOK);
     layout->addLayout(buttons);
 

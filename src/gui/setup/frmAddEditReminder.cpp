@@ -1,4 +1,5 @@
 #include "gui/setup/frmAddEditReminder.h"
+#include "gui/controls/CommandButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,16 +13,14 @@ frmAddEditReminder::frmAddEditReminder(QWidget* parent)
     , lblAward(new QLabel(QStringLiteral("Select a standard reminder or enter your own."), this))
     , cmbReminder(new QComboBox(this))
     , chkPause(new QCheckBox(QStringLiteral("Pause Game Until Reminder is OK'd"), this))
-    , cmdOK(new QPushButton(QStringLiteral("OK"), this))
-    , cmdCancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , cmdOK(CommandButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), true))
+    , cmdCancel(CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel")))
 {
     setObjectName(QStringLiteral("frmAddEditReminder"));
     setWindowTitle(QStringLiteral("Add/Edit Reminder"));
     lblAward->setObjectName(QStringLiteral("lblAward"));
     cmbReminder->setObjectName(QStringLiteral("cmbReminder"));
     chkPause->setObjectName(QStringLiteral("chkPause"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmbReminder->setEditable(true);
     cmbReminder->setInsertPolicy(QComboBox::NoInsert);
     cmbReminder->addItems({QStringLiteral("Change Card Decks"), QStringLiteral("Rotate Dealers"),
@@ -29,7 +28,6 @@ frmAddEditReminder::frmAddEditReminder(QWidget* parent)
                            QStringLiteral("Special Announcement"), QStringLiteral("Open Concessions"),
                            QStringLiteral("Close Concessions")});
     cmbReminder->setMinimumWidth(260);
-    cmdOK->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -12,6 +12,7 @@
 #include "gui/controls/FlexGrid.h"
 #include "gui/controls/OleColor.h"
 #include "gui/controls/SelectAllText.h"
+#include "gui/controls/TabOrder.h"
 #include "gui/controls/ctlButton.h"
 #include "gui/controls/ctlDataEntryGrid.h"
 #include "gui/controls/ctlLeftBar.h"
@@ -108,6 +109,17 @@ frmAddEditTournament::frmAddEditTournament(OpenTournament& tourney, QWidget* par
         assistantStack->addWidget(frameAssistant[k]);
     }
 
+    buildBasicsPage();
+    buildBuyinPage();
+    buildChipsPage();
+    buildLevelsPage();
+    buildPayoutsPage();
+    buildBountiesPage();
+    buildRemindersPage();
+    buildAdvancedPage();
+
+    // Made after the pages, so that Tab goes through a page's fields before
+    // the buttons below them.
     auto* buttons = new QHBoxLayout;
     chkAddPlayers = named(new QCheckBox(QStringLiteral("Add Players when Finished"), this), "chkAddPlayers");
     cmdCancel = CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
@@ -127,15 +139,6 @@ frmAddEditTournament::frmAddEditTournament(OpenTournament& tourney, QWidget* par
     // window of a new tournament wider than a 1024x768 projector.
     middle->addWidget(chkAddPlayers);
     middle->addLayout(buttons);
-
-    buildBasicsPage();
-    buildBuyinPage();
-    buildChipsPage();
-    buildLevelsPage();
-    buildPayoutsPage();
-    buildBountiesPage();
-    buildRemindersPage();
-    buildAdvancedPage();
 
     for (int k = 0; k < PageCount; ++k)
         connect(lblGroup[k], &ClickableLabel::clicked, this,
@@ -240,6 +243,15 @@ void frmAddEditTournament::ShowWizardPage(int intPage)
         frameAssistant[k]->setVisible(k == intPage);
         setTextColor(lblGroup[k], k == intPage ? PageShownColor : 0);
     }
+    keysToFirstField();
+}
+
+void frmAddEditTournament::keysToFirstField()
+{
+    // Each page opens with the keys in its first field: a director who
+    // types the tournament's name types it there, not into a check box.
+    if (QWidget* first = FirstField(frameTourney[mintCurrentPage]))
+        first->setFocus(Qt::TabFocusReason);
 }
 
 void frmAddEditTournament::cmdNext_Click() { ShowWizardPage(mintCurrentPage + 1); }
@@ -337,6 +349,7 @@ void frmAddEditTournament::LoadData(bool bNewTourney)
     mbLoading = false;
     CalcEstimates();
     takeLevelBackup();
+    keysToFirstField(); // the name of a stored tournament takes none
 }
 
 bool ShowTournamentWizard(int startPage)

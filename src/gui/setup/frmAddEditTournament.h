@@ -271,6 +271,7 @@ private:
     void showForm(const WizardForm& form);
     void showFault(const WizardFault& fault);
     void selectAllOnFocus(QLineEdit* box);
+    void keysToFirstField();
 
     // Page 1-3 handlers
     void chkAllowRebuys_Click();

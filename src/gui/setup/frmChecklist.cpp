@@ -3,6 +3,8 @@
 #include "core/platform/AppPaths.h"
 #include "core/platform/Prompter.h"
 #include "core/store/ExportFormats.h"
+#include "gui/controls/CommandButton.h"
+#include "gui/controls/TabOrder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,18 +17,16 @@
 frmChecklist::frmChecklist(const QString& checklist, QWidget* parent)
     : QDialog(parent)
     , rtbChecklist(new QTextEdit(this))
-    , cmdCopy(new QPushButton(QStringLiteral("Copy"), this))
-    , cmdSaveAs(new QPushButton(QStringLiteral("Save As..."), this))
-    , cmdClose(new QPushButton(QStringLiteral("Close"), this))
+    , cmdCopy(CommandButton(this, QStringLiteral("cmdCopy"), QStringLiteral("Copy")))
+    , cmdSaveAs(CommandButton(this, QStringLiteral("cmdSaveAs"), QStringLiteral("Save As...")))
+    , cmdClose(CommandButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close")))
 {
     setObjectName(QStringLiteral("frmChecklist"));
     setWindowTitle(QStringLiteral("Tournament Preparation Checklist"));
     rtbChecklist->setObjectName(QStringLiteral("rtbChecklist"));
     rtbChecklist->setAcceptRichText(false);
     rtbChecklist->setPlainText(checklist);
-    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    cmdSaveAs->setObjectName(QStringLiteral("cmdSaveAs"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    LeftByCtrlTab(rtbChecklist);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdCopy);

@@ -1,4 +1,5 @@
 #include "gui/setup/frmChipPreview.h"
+#include "gui/controls/CommandButton.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,8 +21,7 @@ frmChipPreview::frmChipPreview(QWidget* parent)
     imgChip->setObjectName(QStringLiteral("imgChip"));
     imgChip->setFixedSize(120, 120);
     imgChip->setScaledContents(true);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = CommandButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     column->addWidget(shpChip, 0, Qt::AlignHCenter);
     column->addWidget(imgChip, 0, Qt::AlignHCenter);
     column->addWidget(cmdOK, 0, Qt::AlignHCenter);

@@ -4,6 +4,7 @@
 #include "core/platform/ReportFailures.h"
 #include "core/setup/NewTournament.h"
 #include "core/store/TournamentStore.h"
+#include "gui/controls/CommandButton.h"
 #include "gui/controls/ListFillers.h"
 #include "gui/platform/BusyPointer.h"
 
@@ -20,8 +21,8 @@ frmNewTourney::frmNewTourney(QWidget* parent)
     , optYes(new QRadioButton(QStringLiteral("Yes"), this))
     , cmbTourney(new QComboBox(this))
     , optNo(new QRadioButton(QStringLiteral("No, just use the defaults."), this))
-    , cmdOK(new QPushButton(QStringLiteral("Create"), this))
-    , cmdCancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , cmdOK(CommandButton(this, QStringLiteral("cmdOK"), QStringLiteral("Create"), true))
+    , cmdCancel(CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel")))
 {
     setObjectName(QStringLiteral("frmNewTourney"));
     setWindowTitle(QStringLiteral("New Tournament"));
@@ -29,9 +30,6 @@ frmNewTourney::frmNewTourney(QWidget* parent)
     optYes->setObjectName(QStringLiteral("optYes"));
     cmbTourney->setObjectName(QStringLiteral("cmbTourney"));
     optNo->setObjectName(QStringLiteral("optNo"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdOK->setDefault(true);
     optNo->setChecked(true);
     cmbTourney->setEnabled(false);
 

@@ -1,6 +1,8 @@
 #include "gui/setup/frmRulesAndMessage.h"
 
+#include "gui/controls/CommandButton.h"
 #include "gui/controls/RichTextBox.h"
+#include "gui/controls/TabOrder.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -48,6 +50,7 @@ QToolButton* formatButton(QWidget* parent, const char* name, const QIcon& icon)
     b->setObjectName(QString::fromLatin1(name));
     b->setIcon(icon);
     b->setAutoRaise(true);
+    PressedByReturn(b);
     return b;
 }
 
@@ -61,8 +64,8 @@ frmRulesAndMessage::frmRulesAndMessage(QWidget* parent)
     , Label1(new QLabel(QStringLiteral("Note that colors are set from the main Appearance menu, to keep the color "
                                        "scheme consistent with other rotating screens."),
                         this))
-    , cmdOK(new QPushButton(QStringLiteral("OK"), this))
-    , cmdCancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , cmdOK(CommandButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK")))
+    , cmdCancel(CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel")))
 {
     setObjectName(QStringLiteral("frmRulesAndMessage"));
     setWindowTitle(QStringLiteral("Rules"));
@@ -72,8 +75,6 @@ frmRulesAndMessage::frmRulesAndMessage(QWidget* parent)
     cmbFontSize->setEditable(true);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     QFont bold = font();
     bold.setBold(true);
@@ -102,6 +103,11 @@ frmRulesAndMessage::frmRulesAndMessage(QWidget* parent)
     layout->addWidget(rtbRules, 1);
     layout->addLayout(buttons);
     resize(640, 480);
+    // Tab types a tab in the rules; Ctrl+Tab leaves the text, on to OK and
+    // Cancel, then round to the lists and buttons above it.
+    LeftByCtrlTab(rtbRules);
+    setTabOrder(rtbRules, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
 
     LoadCombos();
 

@@ -9,6 +9,7 @@
 #include "core/store/Nz.h"
 #include "core/store/PlainNumberText.h"
 #include "core/store/ProgramSettings.h"
+#include "gui/controls/CommandButton.h"
 #include "gui/controls/SelectAllText.h"
 #include "gui/controls/ctlDataEntryGrid.h"
 #include "gui/platform/BusyPointer.h"
@@ -43,9 +44,9 @@ frmTALevelGeneratorSetup::frmTALevelGeneratorSetup(QWidget* parent)
     , optTable(named(new QRadioButton(QStringLiteral("Increase Using Table Below"), this), "optTable"))
     , optDouble(named(new QRadioButton(QStringLiteral("Increase by Doubling Each Session"), this), "optDouble"))
     , gridLevels(named(new ctlDataEntryGrid(this), "gridLevels"))
-    , cmdRestore(named(new QPushButton(QStringLiteral("Restore Defaults"), this), "cmdRestore"))
-    , cmdOK(named(new QPushButton(QStringLiteral("OK"), this), "cmdOK"))
-    , cmdCancel(named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel"))
+    , cmdRestore(CommandButton(this, QStringLiteral("cmdRestore"), QStringLiteral("Restore Defaults")))
+    , cmdOK(CommandButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), true))
+    , cmdCancel(CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel")))
 {
     setObjectName(QStringLiteral("frmTALevelGeneratorSetup"));
     setWindowTitle(QStringLiteral("Configure Auto Generation of Levels"));
@@ -93,8 +94,13 @@ frmTALevelGeneratorSetup::frmTALevelGeneratorSetup(QWidget* parent)
     layout->addWidget(settings);
     layout->addWidget(schedule, 1);
     layout->addLayout(buttons);
+    // Qt leaves the lines of the wrapped introduction out of the window's
+    // least height, and the note was drawn over the table's last row. The
+    // window is never narrower than its layout's least width, where the
+    // introduction takes the most lines: that height holds every width.
+    layout->activate();
+    setMinimumHeight(layout->totalHeightForWidth(layout->totalMinimumSize().width()));
 
-    cmdOK->setDefault(true);
     connect(optDouble, &QRadioButton::toggled, this, [this](bool on) { gridLevels->setEnabled(!on); });
     connect(cmdRestore, &QPushButton::clicked, this, &frmTALevelGeneratorSetup::cmdRestore_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmTALevelGeneratorSetup::cmdOK_Click);
@@ -138,10 +144,14 @@ void frmTALevelGeneratorSetup::cmdRestore_Click()
 
 void frmTALevelGeneratorSetup::cmdOK_Click()
 {
-    const QString refused = GeneratorSettingsError(txtRoundTo->text(), txtNumSafety->text(), txtStartingBig->text(),
-                                                   txtEndingBig->text());
-    if (!refused.isEmpty()) {
-        prompter().message(refused);
+    const GeneratorSettingsFault refused = GeneratorSettingsError(txtRoundTo->text(), txtNumSafety->text(),
+                                                                  txtStartingBig->text(), txtEndingBig->text());
+    if (!refused.Message.isEmpty()) {
+        prompter().message(refused.Message);
+        // The keys go to the box at fault, its text selected, so that what
+        // is typed next replaces the refused entry.
+        QLineEdit* const boxes[] = {nullptr, txtRoundTo, txtNumSafety, txtStartingBig, txtEndingBig};
+        FocusRefused(boxes[int(refused.Box)]);
         return;
     }
     QStringList cells;

@@ -11,6 +11,7 @@
 #include "core/web/LostAnswers.h"
 #include "gui/controls/ListFillers.h"
 #include "gui/controls/SelectAllText.h"
+#include "gui/controls/TabOrder.h"
 #include "gui/platform/BusyPointer.h"
 #include "gui/shared/EditPlayerDetails.h"
 #include "gui/web/WebPageWidgets.h"
@@ -95,6 +96,7 @@ void frmWebResultsManager::buildEmailPage(QWidget* pages)
     rtbBody = named(new QTextEdit(frameEmail), QStringLiteral("rtbBody"));
     rtbBody->setAcceptRichText(false);
     rtbBody->setMinimumHeight(90);
+    LeftByCtrlTab(rtbBody);
     boxes->addWidget(rtbBody, 3, 1);
     grid->addLayout(boxes, 4, 0, 1, 2);
     cmdEmail = CommandButton(frameEmail, QStringLiteral("cmdEmail"), QStringLiteral("Send Email"));

@@ -347,7 +347,8 @@ TEST(BlindGenerator, SettingsDialogTexts)
     };
     for (const auto& [roundTo, safe, message] : checks)
         EXPECT_EQ(GeneratorSettingsError(QString::fromLatin1(roundTo), QString::fromLatin1(safe), QStringLiteral("2"),
-                                         QStringLiteral("10")),
+                                         QStringLiteral("10"))
+                      .Message,
                   message)
             << roundTo << " / " << safe;
     const std::tuple<const char*, const char*, QString> percents[] = {
@@ -364,7 +365,8 @@ TEST(BlindGenerator, SettingsDialogTexts)
     };
     for (const auto& [starting, ending, message] : percents)
         EXPECT_EQ(GeneratorSettingsError(QStringLiteral("10"), QStringLiteral("3"), QString::fromLatin1(starting),
-                                         QString::fromLatin1(ending)),
+                                         QString::fromLatin1(ending))
+                      .Message,
                   message)
             << starting << " / " << ending;
     EXPECT_EQ(start, QStringLiteral("The starting big blind must be more than 0 % and at most 100 % of the buyin."));

@@ -684,7 +684,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyEntry {"RebuyByTabAndSpace", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, 20, 0, false},
         KeyEntry {
             "AddonByTabAndSpace", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, 0, 10, false},
-        KeyEntry {"EliminationByTabAndSpace", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, 0, 0, true}),
+        KeyEntry {"EliminationByTabAndSpace", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, 0, 0, true},
+        KeyEntry {
+            "AddonByTabAndReturn", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 0, 10, false},
+        KeyEntry {"EliminationByTabAndReturn", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 0, 0, true}),
     [](const ::testing::TestParamInfo<KeyEntry>& info) { return std::string(info.param.name); });
 
 // Find by keys (Tab to it, Space), then Enter: the player found rebuys.

@@ -60,4 +60,24 @@ TEST_F(TournamentListTest, RenameChangesTheNameAloneAndDeleteClearsTheCurrentTou
         EXPECT_EQ(PostedRecord(homePage).PostedFrom({{7, {}}, {8, {}}}), (QMap<Long, Long> {{8, week2}}));
 }
 
+// By keys alone: Tab to Rename, Return, type the new name, Return. The old
+// name is selected as the prompt opens, so the new one replaces it.
+TEST_F(TournamentListTest, ANameTypedIntoTheRenamePromptReplacesTheOldOne)
+{
+    LoadLeague(db, openTournament(), monday);
+    frmTournamentMaintenance w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(w.lstTournaments->currentItem()->text(), QStringLiteral("Week 1"));
+    ASSERT_TRUE(TabTo(w.cmdRename));
+    OnNextDialog<frmChangeTournamentName>([](frmChangeTournamentName& d) {
+        // Active as a widget, its keys given out, not only as a window.
+        ASSERT_TRUE(QTest::qWaitFor([&d] { return d.isActiveWindow(); }));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rebuy C"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(w.cmdRename, Qt::Key_Return);
+    EXPECT_EQ(w.lstTournaments->item(0)->text(), QStringLiteral("Rebuy C"));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "gui/setup/frmChecklist.h"
 #include "gui/setup/frmRulesAndMessage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
@@ -117,6 +118,25 @@ TEST_F(RulesEditor, OkStoresHtmlAndCancelNothing)
 
     pressLater("cmdCancel");
     EXPECT_FALSE(EditRichText(nullptr, QStringLiteral("Edit Custom Message"), SampleCustomMessage()));
+}
+
+// Tab types a tab into the text, as the rules may want; Ctrl+Tab leaves
+// the text for OK, and Ctrl+Shift+Tab for the format buttons above it.
+TEST_F(RulesEditor, CtrlTabLeavesTheTextWhereTabTypesATab)
+{
+    frmRulesAndMessage editor;
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    ASSERT_EQ(QApplication::focusWidget(), editor.rtbRules);
+    QTest::keyClick(editor.rtbRules, Qt::Key_Tab);
+    EXPECT_EQ(editor.rtbRules->toPlainText(), QStringLiteral("\t"));
+    QTest::keyClick(editor.rtbRules, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), editor.cmdOK);
+    QTest::keyClick(editor.cmdOK, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), editor.rtbRules);
+    QTest::keyClick(editor.rtbRules, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), editor.cmdRight);
+    EXPECT_EQ(editor.rtbRules->toPlainText(), QStringLiteral("\t"));
 }
 
 TEST_F(RulesEditor, ChecklistSavesItsTextOrSaysWhyNot)

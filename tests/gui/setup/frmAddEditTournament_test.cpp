@@ -15,6 +15,7 @@
 #include "gui/setup/frmAddEditTournament.h"
 #include "gui/shared/frmExport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <string>
+#include <tuple>
 
 class WizardPages : public WizardFixture { };
 class WizardPayouts : public WizardFixture { };
@@ -69,6 +72,61 @@ TEST_F(WizardPages, NavigationShowsOnePageAndColoursItsLabel)
             EXPECT_LE(least.height(), 768) << "new " << isNew << ", page " << page;
         }
     }
+}
+
+// A director who keeps to the keyboard tabs to Next, then to Finish, and
+// presses Return on each: it does what a click does.
+TEST_F(WizardPages, ReturnPressesTheButtonThatHoldsTheKeys)
+{
+    SaveTournament(db, t, true);
+    open();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(TabTo(c<QPushButton>(QStringLiteral("cmdNext"))));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w->mintCurrentPage, 1);
+    ASSERT_TRUE(TabTo(c<QPushButton>(QStringLiteral("cmdFinish"))));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(w->mbOKed);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
+}
+
+// The wizard opens with the keys in its page's first field, as the main
+// window's Tournament Setup opens it on a page too: a new tournament's name
+// is typed straight in and "Add Players when Finished" keeps its tick. Tab
+// goes through the page's fields before the buttons below them.
+TEST_F(WizardPages, EachPageOpensWithTheKeysInItsFirstField)
+{
+    const auto keys = [] {
+        const QWidget* holder = QApplication::focusWidget();
+        return holder ? holder->objectName().toStdString() : std::string("nothing");
+    };
+    const std::tuple<bool, int, const char*> openings[]
+        = {{true, 0, "txtName"}, {false, 0, "txtDate"}, {false, 2, "cmbChipColor(0)"}, {false, 3, "cmbPresets"}};
+    for (const auto& [isNew, page, first] : openings) {
+        open(isNew);
+        for (int k = 0; k < page; ++k)
+            w->cmdNext_Click();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        EXPECT_EQ(keys(), first) << "page " << page;
+    }
+
+    WriteSetting(ShowWebTrialKey, QStringLiteral("1"));
+    open(true);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rebuy C"));
+    EXPECT_EQ(c<QLineEdit>(QStringLiteral("txtName"))->text().toStdString(), "Rebuy C");
+    EXPECT_TRUE(c<QCheckBox>(QStringLiteral("chkAddPlayers"))->isChecked());
+    std::string tabbed;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed += keys() + " ";
+    }
+    EXPECT_EQ(tabbed, "txtDate txtMaxPlayersPerTable chkAddPlayers cmdCancel cmdNext ");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(keys(), "txtBuyin");
 }
 
 TEST_F(WizardPages, LoadDataOfAnExistingAndANewTournament)

@@ -1,4 +1,5 @@
 #include "LeagueTestData.h"
+#include "WindowTestHelpers.h"
 #include "core/setup/BlindGenerator.h"
 #include "core/store/ProgramSettings.h"
 #include "gui/controls/FlexGrid.h"
@@ -6,6 +7,7 @@
 #include "gui/setup/frmTALevelGeneratorSetup.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,4 +120,47 @@ TEST_F(LevelGeneratorSetup, RefusalsAndFailuresStoreNothing)
     EXPECT_EQ(LoadDefaultSmallBlinds(db, false), (QList<Single> {25, 50}));
     EXPECT_EQ(programSettings().gintTARoundSessionTimeTo, 10);
     EXPECT_EQ(programSettings().gintTANumSafetySessions, 3);
+}
+
+// An entry typed into a box and refused at OK (Tab to it, Return): the keys
+// are back on that box with its text selected, so that what the director
+// types next replaces it.
+TEST_F(LevelGeneratorSetup, ARefusedEntryTakesTheKeysBackWithItsTextSelected)
+{
+    for (const char* name : {"txtRoundTo", "txtNumSafety", "txtStartingBig", "txtEndingBig"}) {
+        SCOPED_TRACE(name);
+        frmTALevelGeneratorSetup d;
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto* box = d.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_TRUE(TabTo(box));
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        ASSERT_TRUE(TabTo(d.cmdOK));
+        QTest::keyClick(d.cmdOK, Qt::Key_Return);
+        ASSERT_TRUE(d.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+        EXPECT_EQ(box->text(), QStringLiteral("10"));
+    }
+    EXPECT_EQ(prompts.messages.size(), 4);
+}
+
+// The introduction wraps; the small-blind table and the note under it both
+// show whole, one above the other, at the least height the window takes.
+TEST_F(LevelGeneratorSetup, TheNoteStandsUnderTheWholeTable)
+{
+    frmTALevelGeneratorSetup d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const QLabel* note = nullptr;
+    for (const QLabel* l : d.findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("Note:")))
+            note = l;
+    ASSERT_TRUE(note);
+    for (const int height : {d.height(), d.minimumHeight()}) {
+        d.resize(d.width(), height);
+        QTRY_COMPARE(d.height(), std::max(height, d.minimumHeight()));
+        const QPoint tableBottom = d.gridLevels->mapTo(&d, d.gridLevels->rect().bottomLeft());
+        EXPECT_GT(note->mapTo(&d, QPoint(0, 0)).y(), tableBottom.y()) << "window height " << d.height();
+    }
 }

@@ -144,6 +144,20 @@ TEST_F(PlayersWindowTest, TicksAtOkEnterAndTakeOutWithOrWithoutTheDefaultBuyin)
     }
 }
 
+// Ctrl+A by keys alone: the director ticks a player, tabs to OK and
+// presses Return, and the player is entered.
+TEST_F(PlayersWindowTest, ReturnOnTheFocusedOkEntersTheTickedPlayers)
+{
+    frmPlayers& w = open(false);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    tick(QStringLiteral("bob"), true);
+    ASSERT_TRUE(TabTo(w.cmdOK));
+    QTest::keyClick(w.cmdOK, Qt::Key_Return);
+    EXPECT_TRUE(w.mbOKed);
+    EXPECT_EQ(openTournament().gintPlayerCount(), 2);
+}
+
 struct BountyCase {
     Integer type;
     Prompter::Answer answer;
