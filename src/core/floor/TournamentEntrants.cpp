@@ -2,6 +2,7 @@
 
 #include "core/floor/AwardBookkeeping.h"
 #include "core/floor/FloorRows.h"
+#include "core/floor/PlayerLookup.h"
 #include "core/platform/Database.h"
 #include "core/platform/Prompter.h"
 #include "core/store/Awards.h"
@@ -44,13 +45,7 @@ bool wantsBounty(const OpenTournament& t, const QString& PlayerName)
     }
 }
 
-bool isEntrant(const OpenTournament& t, Long PlayerID)
-{
-    for (const PlayerRecord& p : t.gtypPlayers)
-        if (p.PlayerID == PlayerID)
-            return true;
-    return false;
-}
+bool isEntrant(const OpenTournament& t, Long PlayerID) { return PlayerIndexByID(t, PlayerID) != 0; }
 
 bool winnerDecided(const OpenTournament& t)
 {
@@ -97,12 +92,10 @@ void removeEntrant(Database& db, OpenTournament& t, Long PlayerID)
 }
 
 // Adds the player as the last entrant in memory, and the bounty on him when
-// one is wanted; true when a bounty was added (as the last award). A player
-// already entered stays as he is, his entry whole.
+// one is wanted; true when a bounty was added (as the last award). The
+// callers leave out a player already entered, whose entry stays whole.
 bool enterPlayer(OpenTournament& t, Long PlayerID, const QString& PlayerName, bool AutoBuyin)
 {
-    if (isEntrant(t, PlayerID))
-        return false;
     PlayerRecord& entrant = t.gtypPlayers.append();
     entrant.PlayerName = PlayerName;
     entrant.PlayerID = PlayerID;
