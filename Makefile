@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 SOURCES := $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null \
              || find src tests bench -type f \( -name '*.cpp' -o -name '*.h' \))
 
-.PHONY: run test build deps clean format format-check
+.PHONY: run test build bench deps clean format format-check
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,12 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+# Runs the benchmark programs one after another and fails, naming them, when
+# one misses its target. Not part of CI: timings on a shared machine say
+# little.
+bench: build
+	cmake --build $(BUILD) --target run-benches
 
 # Applies the house style (.clang-format) to every source file, new ones too.
 format: deps
