@@ -3,8 +3,10 @@
 // What the benchmark programs share: the application they run in, a
 // database at the current layout in a temporary folder, with or without the
 // history of a weekly league, a tournament's levels, a timing in
-// milliseconds, the median of a series of them and the side-by-side table of
-// figures on a fresh database and on one with history.
+// milliseconds, the median of a series of them, the verdict on a figure
+// against its target and the side-by-side table of figures on a fresh
+// database and on one with history. A benchmark ends with 1 when it fails or
+// a figure misses its target (`make bench` names it), else with 0.
 
 #include "core/platform/AppPaths.h"
 #include "core/platform/Database.h"
@@ -174,6 +176,26 @@ inline void AddLeagueHistory(Database& db, Long leagueId, int entrantRows = 2000
     transaction.commit();
 }
 
+// The figures of a benchmark against their targets: each verdict is printed
+// beside its figure, and a miss makes the benchmark end with 1.
+class BenchTargets {
+public:
+    // "ok" when the figure is below the target, else "TOO SLOW".
+    const char* verdict(double ms, double target)
+    {
+        if (ms < target)
+            return "ok";
+        mMissed = true;
+        return "TOO SLOW";
+    }
+    // The benchmark's exit code: 1 when it failed (result not 0) or a figure
+    // missed its target.
+    int exitCode(int result = 0) const { return result != 0 || mMissed ? 1 : 0; }
+
+private:
+    bool mMissed = false;
+};
+
 // One measure of a benchmark run: its name, its figure and its target (0:
 // none).
 struct BenchMeasure {
@@ -186,7 +208,8 @@ struct BenchMeasure {
 // league's history (AddLeagueHistory in a league of its own, made first, so
 // that the benchmark's own rows come after it), and prints the figures side
 // by side: "ok" where the figure is below the target on both. The benchmark
-// gives its measures in the order they are to be printed.
+// gives its measures in the order they are to be printed; 1 when it failed or
+// a figure missed its target.
 inline int RunFreshAndHistory(const char* title,
                               const std::function<std::vector<BenchMeasure>(Database&, bool history)>& bench)
 {
@@ -206,13 +229,13 @@ inline int RunFreshAndHistory(const char* title,
     }
     std::printf("%s\n", title);
     std::printf("  %-50s %9s %12s %9s\n", "measure (ms)", "fresh", "20k history", "target");
+    BenchTargets targets;
     for (size_t i = 0; i < runs[0].size() && i < runs[1].size(); ++i) {
         const BenchMeasure& f = runs[0][i];
         const double h = runs[1][i].ms;
-        const bool ok = f.ms < f.target && h < f.target;
         const std::string target = f.target > 0 ? "< " + std::to_string(int(f.target)) : "-";
         std::printf("  %-50s %9.2f %12.2f %9s %s\n", f.name.c_str(), f.ms, h, target.c_str(),
-                    f.target > 0 ? (ok ? "ok" : "TOO SLOW") : "");
+                    f.target > 0 ? targets.verdict(std::max(f.ms, h), f.target) : "");
     }
-    return failed ? 1 : 0;
+    return targets.exitCode(failed ? 1 : 0);
 }

@@ -2,7 +2,7 @@
 // text and a background colour, between Redraw off and Redraw on, the way
 // the windows fill their grids: once into a new grid (every cell created)
 // and once more into the same grid. The texts are made beforehand, so the
-// figure is the grid's own. Run by hand; prints its figures.
+// figure is the grid's own. Prints its figures against the limit.
 
 #include "BenchSupport.h"
 #include "gui/controls/FlexGrid.h"
@@ -61,8 +61,9 @@ int main(int argc, char** argv)
                     again.back(), ElapsedMs(paint));
     }
     const double median = Median(fresh);
+    BenchTargets targets;
     std::printf("FlexGrid %d x %d cells, text and colour each, Redraw off/on: median %.2f ms into a new grid, "
                 "%.2f ms refilled (limit %.0f ms) %s\n",
-                kRows, kCols, median, Median(again), kLimitMs, median < kLimitMs ? "OK" : "TOO SLOW");
-    return median < kLimitMs ? 0 : 1;
+                kRows, kCols, median, Median(again), kLimitMs, targets.verdict(median, kLimitMs));
+    return targets.exitCode();
 }

@@ -1,6 +1,6 @@
 // Times the league statistics: 1,000 members over 200 tournaments of 100
 // entrants each, in a database in a temporary folder, the sums and the row
-// texts. Run by hand; prints its figures.
+// texts. Prints its figures against the target.
 
 #include "BenchSupport.h"
 #include "core/store/LeagueStats.h"
@@ -72,8 +72,10 @@ int main(int argc, char** argv)
         }
         std::printf("League statistics, %d members over %d tournaments of %d entrants (median of %d rounds):\n",
                     kMembers, kTournaments, kEntrants, kRounds);
-        std::printf("  LeagueStats (the sums)          %8.1f ms (target below 200 ms)\n", Median(sums));
+        BenchTargets targets;
+        std::printf("  LeagueStats (the sums)          %8.1f ms (target below 200 ms) %s\n", Median(sums),
+                    targets.verdict(Median(sums), 200));
         std::printf("  Row texts and one sort          %8.1f ms\n", Median(texts));
-        return 0;
+        return targets.exitCode();
     });
 }

@@ -20,7 +20,7 @@ namespace {
 const int kRounds = 5;
 const double kLimitMs = 100;
 
-void figure(const char* what, frmAddEditTournament& wizard, const std::function<void()>& setUp,
+void figure(BenchTargets& targets, const char* what, frmAddEditTournament& wizard, const std::function<void()>& setUp,
             const std::function<void()>& step)
 {
     std::vector<double> times;
@@ -33,7 +33,7 @@ void figure(const char* what, frmAddEditTournament& wizard, const std::function<
     }
     const double median = Median(times);
     std::printf("%-44s %8.1f ms (limit %.0f ms) %s   [%ld rows]\n", what, median, kLimitMs,
-                median < kLimitMs ? "ok" : "TOO SLOW", wizard.gridLevels->Rows() - 1);
+                targets.verdict(median, kLimitMs), wizard.gridLevels->Rows() - 1);
 }
 
 } // namespace
@@ -50,22 +50,23 @@ int main(int argc, char** argv)
     QComboBox* count = wizard.cmbNumLevels;
 
     std::printf("Level table of the set-up wizard, median of %d rounds\n", kRounds);
+    BenchTargets targets;
     figure(
-        "level count 999 -> 1000", wizard, [&] { count->setCurrentIndex(MaxLevels - 2); },
+        targets, "level count 999 -> 1000", wizard, [&] { count->setCurrentIndex(MaxLevels - 2); },
         [&] { count->setCurrentIndex(MaxLevels - 1); });
     figure(
-        "Insert Level at row 500 of 999", wizard,
+        targets, "Insert Level at row 500 of 999", wizard,
         [&] {
             count->setCurrentIndex(MaxLevels - 2);
             wizard.gridLevels->setRow(500);
         },
         [&] { wizard.cmdInsertLevel->click(); });
     figure(
-        "Delete Selected Level at row 500 of 1000", wizard,
+        targets, "Delete Selected Level at row 500 of 1000", wizard,
         [&] {
             count->setCurrentIndex(MaxLevels - 1);
             wizard.gridLevels->setRow(500);
         },
         [&] { wizard.cmdDeleteLevel->click(); });
-    return 0;
+    return targets.exitCode();
 }

@@ -1,7 +1,7 @@
 // Times RefreshScreens(True) of the display: 500 entrants at 50 tables of
 // 10, 50 places paid, 20 awards, every screen's controls in a window shown
 // offscreen. An elimination ends with this refresh, so it has to stay well
-// inside one frame. Run by hand; prints its figures.
+// inside one frame. Prints its figures against the target.
 
 #include "BenchSupport.h"
 #include "core/store/OpenTournament.h"
@@ -95,9 +95,10 @@ int main(int argc, char** argv)
         QApplication::processEvents();
     }
     const double median = Median(times);
+    BenchTargets targets;
     std::printf("RefreshScreens(True), %d entrants, %d tables, %d paid, %d awards: median %.2f ms, first %.2f ms "
                 "(target under %.0f ms) %s\n",
                 kEntrants, kEntrants / kSeats, kPaid, kAwards, median, times.front(), kTargetMs,
-                median < kTargetMs ? "ok" : "TOO SLOW");
-    return refresher.failures().isEmpty() ? 0 : 1;
+                targets.verdict(median, kTargetMs));
+    return targets.exitCode(refresher.failures().isEmpty() ? 0 : 1);
 }

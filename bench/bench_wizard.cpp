@@ -31,7 +31,7 @@ OpenTournament tournament(long levels, Integer places, long awards)
     return t;
 }
 
-void loadFigure(const char* what, OpenTournament t, double limit)
+void loadFigure(BenchTargets& targets, const char* what, OpenTournament t, double limit)
 {
     std::vector<double> times;
     for (int round = 0; round < kRounds; ++round) {
@@ -42,7 +42,7 @@ void loadFigure(const char* what, OpenTournament t, double limit)
         times.push_back(ElapsedMs(timer));
     }
     const double median = Median(times);
-    std::printf("%-48s %8.1f ms (limit %.0f ms) %s\n", what, median, limit, median < limit ? "ok" : "TOO SLOW");
+    std::printf("%-48s %8.1f ms (limit %.0f ms) %s\n", what, median, limit, targets.verdict(median, limit));
 }
 
 } // namespace
@@ -51,8 +51,9 @@ int main(int argc, char** argv)
 {
     BenchApplication app(argc, argv);
 
-    loadFigure("create + LoadData, 40 levels, 10 places, 20 awards", tournament(40, 10, 20), 300);
-    loadFigure("create + LoadData, 1000 levels, 1000 places", tournament(1000, 1000, 0), 1000);
+    BenchTargets targets;
+    loadFigure(targets, "create + LoadData, 40 levels, 10 places, 20 awards", tournament(40, 10, 20), 300);
+    loadFigure(targets, "create + LoadData, 1000 levels, 1000 places", tournament(1000, 1000, 0), 1000);
 
     OpenTournament big = tournament(40, 1000, 0);
     big.gintPayAsPercentages = 1;
@@ -67,6 +68,6 @@ int main(int argc, char** argv)
     }
     const double median = Median(times);
     std::printf("%-48s %8.1f ms (limit 16 ms) %s\n", "CalcEstimates at 1000 places", median,
-                median < 16 ? "ok" : "TOO SLOW");
-    return 0;
+                targets.verdict(median, 16));
+    return targets.exitCode();
 }

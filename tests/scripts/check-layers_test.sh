@@ -59,4 +59,19 @@ plant gui/web '#include "gui/display/frmDisplay.h"'
 plant gui/display '#include "gui/setup/frmAddEditTournament.h"'
 expect 'a ring of three' 'gui/display -> gui/setup -> gui/web -> gui/display include each other in a ring'
 
+plant upgrade '#include "core/store/OpenTournament.h"'
+expect 'the upgrade including ZRV' \
+    '#include "core/store/OpenTournament.h": upgrade includes only its own headers, core/platform'
+
+plant upgrade '#include "core/platform/AppPaths.h"'
+expect 'the upgrade including a header to link' \
+    '#include "core/platform/AppPaths.h": upgrade links nothing of ZRV'
+
+plant app '#include "gui/floor/frmMain.h"'
+expect 'the main reaching past the start' \
+    '#include "gui/floor/frmMain.h": app includes only core/platform, gui/platform and gui/home/ProgramStart.h'
+
+plant gui/shared '#include "upgrade/UpgradeEngine.h"'
+expect 'ZRV including the upgrade' '#include "upgrade/UpgradeEngine.h": gui includes nothing of app or upgrade'
+
 exit $failed

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -29,11 +30,12 @@
 
 namespace {
 
-// Where the pointer rests after the row was clicked, and for how long,
-// before the director clicks the button.
+// Where the pointer rests after the row was clicked before the director
+// clicks the button, and whether past the time the buttons hide after (a
+// tick of their hide timer).
 struct Approach {
     bool restsOnRow; // else it goes to the button at once and rests there
-    int ms;
+    bool pastTheHideTime;
 };
 // The player button, and the way to it.
 using ClickCase = std::tuple<const char*, Approach>;
@@ -103,6 +105,16 @@ protected:
                 if (grid()->CellBackColor(r, c) == 0x800000u) // dark blue
                     cells.emplace_back(r, c);
         return cells;
+    }
+
+    // The timer that hides the player buttons, its interval cut from the
+    // director's 3 s (ActionButtonsTest holds that) to a fraction, so that a
+    // rest past the hide time costs the test no seconds.
+    QTimer* hideTimerOf(int ms) const
+    {
+        auto* timer = w->findChild<QTimer*>(QStringLiteral("tmrHideButtons"));
+        timer->setInterval(ms);
+        return timer;
     }
 
     // Where on the window the mouse is: it reaches whatever shows there.
@@ -184,9 +196,10 @@ struct WayIn {
 };
 void PrintTo(const WayIn& way, std::ostream* os) { *os << way.name; }
 
-// The evening at its quickest: the screens turn every second, rebuys are
-// open all evening and add-ons until level 2, the level ends when the test
-// moves the clock, and every key goes where the window sends it.
+// The evening at its quickest: the screens turn every second (quicker while
+// the test waits for them to turn), rebuys are open all evening and add-ons
+// until level 2, the level ends when the test moves the clock, and every key
+// goes where the window sends it.
 class KeysComeHomeTest : public LevelEndTest, public ::testing::WithParamInterface<WayIn> {
 public:
     // What the ways in reach of the window.
@@ -230,7 +243,24 @@ public:
     }
     void awayFromThePlayers()
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return screen() != PlayersScreen; }, 5000));
+        ASSERT_TRUE(rotateUntil([this] { return screen() != PlayersScreen; }));
+    }
+    // The rotation turns the screens quickly until the test has what it
+    // waits for, then every second again from there: the test waits no
+    // longer than the turns take and still has a whole second to act.
+    bool rotateUntil(const std::function<bool()>& arrived)
+    {
+        auto* rotation = w->findChild<QTimer*>(QStringLiteral("tmrDisplay"));
+        const int pace = rotation->interval();
+        const QMetaObject::Connection slowDown = QObject::connect(rotation, &QTimer::timeout, [&] {
+            if (arrived())
+                rotation->setInterval(pace);
+        });
+        rotation->setInterval(100);
+        const bool came = QTest::qWaitFor(arrived, 10000);
+        QObject::disconnect(slowDown);
+        rotation->setInterval(pace); // when it came by another way than a turn
+        return came;
     }
     void clickOn(QWidget* control, const QPoint& at)
     {
@@ -432,19 +462,22 @@ TEST_P(RunningClockButtonsTest, AClickActsOnceOnTheSelectedPlayer)
     if (button == parts(w).frames.cmdAddon)
         expected[Chosen - 1].addon += 10;
 
+    QSignalSpy hideTicks(hideTimerOf(200), &QTimer::timeout);
     clickPlayer(Chosen);
     ASSERT_EQ(w->FindPlayerIndex(), Chosen);
     ASSERT_TRUE(button->isVisible() && button->isEnabled());
     // The pointer rests on the name, or goes from the row to the button and
     // rests there.
     const QPoint onButton = onWindow(button, button->rect().center());
-    if (approach.restsOnRow) {
-        QTest::qWait(approach.ms);
+    if (approach.restsOnRow && approach.pastTheHideTime) {
+        ASSERT_TRUE(hideTicks.wait(5000));
         ASSERT_TRUE(button->isVisible()) << "the pointer is still on the row";
     }
     QTest::mouseMove(w->windowHandle(), onButton);
-    if (!approach.restsOnRow)
-        QTest::qWait(approach.ms);
+    ASSERT_TRUE(QTest::qWaitFor([button] { return button->underMouse(); }, 5000));
+    if (!approach.restsOnRow && approach.pastTheHideTime) {
+        ASSERT_TRUE(hideTicks.wait(5000));
+    }
 
     QStringList asked;
     if (button == parts(w).frames.cmdEliminate)
@@ -465,26 +498,30 @@ TEST_P(RunningClockButtonsTest, AClickActsOnceOnTheSelectedPlayer)
 
 INSTANTIATE_TEST_SUITE_P(ClockRunning, RunningClockButtonsTest,
                          ::testing::Combine(::testing::Values("cmdBuyin", "cmdAddon", "cmdEliminate"),
-                                            ::testing::Values(Approach {false, 1000}, Approach {false, 3000},
-                                                              Approach {true, 3500})),
+                                            ::testing::Values(Approach {false, false}, Approach {false, true},
+                                                              Approach {true, true})),
                          [](const ::testing::TestParamInfo<ClickCase>& info) {
                              const Approach& a = std::get<1>(info.param);
-                             return std::string(std::get<0>(info.param)) + (a.restsOnRow ? "RestingOnTheRow" : "After")
-                                 + std::to_string(a.ms) + "ms";
+                             return std::string(std::get<0>(info.param))
+                                 + (a.restsOnRow ? "RestingOnTheRow" : "RestingOnTheButton")
+                                 + (a.pastTheHideTime ? "PastTheHideTime" : "");
                          });
 
 // The pointer rests on the name, goes to the buttons and rests there, then
-// rests on another player's row: the buttons go 3 s after it left them, not
-// 3 s after the click, and the grid scrolls on by itself again.
+// rests on another player's row: the buttons go the hide time (3 s, here
+// cut to 300 ms) after it left them, not after the click, and the grid
+// scrolls on by itself again.
 TEST_F(RunningClockTest, TheButtonsGoThreeSecondsAfterThePointerLeftTheRowAndTheButtons)
 {
     constexpr long Chosen = 5; // Emil, in the left group of row 3
+    constexpr int HideMs = 300;
+    hideTimerOf(HideMs);
     const FloorFrames& f = parts(w).frames;
     clickPlayer(Chosen);
     ASSERT_TRUE(f.frameButtons->isVisible());
-    QTest::qWait(500);
+    QTest::qWait(HideMs / 6);
     QTest::mouseMove(w->windowHandle(), onWindow(f.cmdAddon, f.cmdAddon->rect().center()));
-    QTest::qWait(1000);
+    QTest::qWait(HideMs / 3);
     ASSERT_TRUE(f.frameButtons->isVisible()) << "the pointer is on the buttons";
 
     QElapsedTimer left; // the pointer leaves as it moves
@@ -492,8 +529,8 @@ TEST_F(RunningClockTest, TheButtonsGoThreeSecondsAfterThePointerLeftTheRowAndThe
     QTest::mouseMove(w->windowHandle(), onWindow(grid(), grid()->CellRect(1, 0).center())); // Anna's row
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.frameButtons->isVisible(); }, 10000))
         << "the pointer rests on another row";
-    // 3 s, give or take the timers' rounding.
-    EXPECT_GE(left.elapsed(), 2950) << "gone while the pointer had only just left";
+    // The whole hide time, give or take the timers' rounding.
+    EXPECT_GE(left.elapsed(), HideMs * 95 / 100) << "gone while the pointer had only just left";
     EXPECT_TRUE(parts(w).players->tmrScroll->isActive());
     EXPECT_EQ(w->FindPlayerIndex(), Chosen) << "nobody else selected on the way";
 }
@@ -753,7 +790,7 @@ TEST_P(KeysComeHomeTest, TheNextDownReturnRebuysThePlayerOneRowBelow)
     ASSERT_FALSE(HasFatalFailure());
     // The rotation brings the players back where nothing else did; the keys
     // go to the window once it is the active one again.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen() == PlayersScreen; }, 10000));
+    ASSERT_TRUE(rotateUntil([this] { return screen() == PlayersScreen; }));
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
     EXPECT_EQ(w->focusWidget(), grid()) << (w->focusWidget() ? w->focusWidget()->objectName().toStdString()
                                                              : "nothing");
