@@ -111,8 +111,8 @@ ProgramAnswer AskVersion(const QString& program, std::chrono::milliseconds limit
         environment.insert(name, home.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    const TrialRun run = RunTrial(program, {QString::fromLatin1(VersionOption())}, home.path(), environment, limit,
-                                  AnswerByteLimit);
+    const TrialRun run
+        = RunTrial(program, {QString::fromLatin1(VersionOption())}, home.path(), environment, limit, AnswerByteLimit);
     if (!run.startError.isEmpty())
         return {QStringLiteral("it could not be started (%1)").arg(run.startError)};
     if (run.tooMuch)

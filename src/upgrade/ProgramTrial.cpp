@@ -45,8 +45,7 @@ struct Spawn {
 
 void tell(int fd, Report report)
 {
-    while (::write(fd, &report, sizeof report) < 0 && errno == EINTR) {
-    }
+    while (::write(fd, &report, sizeof report) < 0 && errno == EINTR) { }
 }
 
 // The parent of a process, from /proc/<pid>/stat; 0 when it cannot be read.
@@ -117,15 +116,14 @@ bool endEveryChild(pid_t self)
             ::kill(children[i], SIGKILL);
         // One by one: a child that ends leaves its own children here.
         for (int i = 0; i < count; ++i)
-            while (::waitpid(children[i], nullptr, 0) < 0 && errno == EINTR) {
-            }
+            while (::waitpid(children[i], nullptr, 0) < 0 && errno == EINTR) { }
     }
     return false;
 }
 
 void setSignals(void (*handler)(int))
 {
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = handler;
     for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
         ::sigaction(s, &action, nullptr);
@@ -274,8 +272,7 @@ TrialRun RunTrial(const QString& program, const QStringList& arguments, const QS
     const auto readReport = [&] {
         Report r {};
         ssize_t n;
-        while ((n = ::read(reports.get(), &r, sizeof r)) < 0 && errno == EINTR) {
-        }
+        while ((n = ::read(reports.get(), &r, sizeof r)) < 0 && errno == EINTR) { }
         if (n != ssize_t(sizeof r)) {
             reportsOpen = false;
             return;
@@ -316,7 +313,6 @@ TrialRun RunTrial(const QString& program, const QStringList& arguments, const QS
     alive.close();
     while (reportsOpen)
         readReport();
-    while (::waitpid(keeper, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(keeper, nullptr, 0) < 0 && errno == EINTR) { }
     return run;
 }

@@ -96,7 +96,10 @@ QString clearedUp(FileOperations& files, const UpgradePaths& paths, QString prob
     return problem;
 }
 
-QString notFound() { return QStringLiteral("No previous version of %1 found at the location specified").arg(ProgramTitle()); }
+QString notFound()
+{
+    return QStringLiteral("No previous version of %1 found at the location specified").arg(ProgramTitle());
+}
 QString validLocation() { return QStringLiteral("  Please enter a valid location."); }
 
 // The location names another of the files the upgrade works on, which it
@@ -122,9 +125,10 @@ QString unfinishedDatabase(const UpgradePaths& paths, FileOperations& files)
 {
     for (const QString& beside : {paths.database + QStringLiteral("-journal"), paths.database + QStringLiteral("-wal")})
         if (files.isFile(beside) && files.size(beside) > 0)
-            return QStringLiteral("The database %1 was left in the middle of a change (%2 is beside it), so a copy of it "
-                                  "would not be whole.  Please start %3 and close it once, then upgrade.  Nothing was "
-                                  "changed.")
+            return QStringLiteral(
+                       "The database %1 was left in the middle of a change (%2 is beside it), so a copy of it "
+                       "would not be whole.  Please start %3 and close it once, then upgrade.  Nothing was "
+                       "changed.")
                 .arg(paths.database, beside, ProgramTitle());
     return {};
 }

@@ -13,7 +13,8 @@ QList<StoredTournament> StoredTournaments(Database& db)
     for (Recordset rs = db.query(QStringLiteral("SELECT TournamentID, TournamentName, Date FROM tblTournament "
                                                 "ORDER BY TournamentID"));
          !rs.eof(); rs.moveNext())
-        all.append({NzLong(rs.value(QStringLiteral("TournamentID"))), NzString(rs.value(QStringLiteral("TournamentName"))),
+        all.append({NzLong(rs.value(QStringLiteral("TournamentID"))),
+                    NzString(rs.value(QStringLiteral("TournamentName"))),
                     DateFromStored(rs.value(QStringLiteral("Date"))).date()});
     return all;
 }
@@ -105,8 +106,8 @@ PostedMatch MatchPosted(QList<ListItem> local, const QList<StoredTournament>& st
         if (!placed.contains(item.ItemData))
             unplaced << item;
     for (const StoredTournament& t : stored) {
-        const bool listed = std::any_of(local.cbegin(), local.cend(),
-                                        [&](const ListItem& item) { return item.ItemData == t.id; });
+        const bool listed
+            = std::any_of(local.cbegin(), local.cend(), [&](const ListItem& item) { return item.ItemData == t.id; });
         if (!listed && !placed.contains(t.id))
             unplaced << ListItem {t.name, t.id};
     }
@@ -128,8 +129,7 @@ PostedMatch MatchPosted(QList<ListItem> local, const QList<StoredTournament>& st
                 ofTheName << item.ItemData;
         }
         const bool untold = placeLostCopies(lostOfTheName, posted, copies, match.standsFor);
-        if (!copies.isEmpty()
-            && (ofTheName.size() > copies.size() || (untold && copies.size() > ofTheName.size()))) {
+        if (!copies.isEmpty() && (ofTheName.size() > copies.size() || (untold && copies.size() > ofTheName.size()))) {
             match.unsure << name;
             continue;
         }
@@ -151,7 +151,8 @@ struct NameAndDay {
 
 std::optional<NameAndDay> nameAndDay(Database& db, Long id)
 {
-    Recordset rs = db.query(QStringLiteral("SELECT TournamentName, Date FROM tblTournament WHERE TournamentID = ?"), {id});
+    Recordset rs
+        = db.query(QStringLiteral("SELECT TournamentName, Date FROM tblTournament WHERE TournamentID = ?"), {id});
     if (rs.eof())
         return std::nullopt;
     return NameAndDay {NzString(rs.value(QStringLiteral("TournamentName"))),
@@ -179,8 +180,7 @@ QString renamedCopyQuestion(const QString& name, const QString& postedAs)
 } // namespace
 
 std::optional<QString> PostQuestion(Database& db, Long TournamentID, const QList<WebTournament>& posted,
-                                    const QList<Long>& standsFor, const QList<Long>& lost,
-                                    const QStringList& unsure)
+                                    const QList<Long>& standsFor, const QList<Long>& lost, const QStringList& unsure)
 {
     const std::optional<NameAndDay> self = nameAndDay(db, TournamentID);
     if (!self)
@@ -191,9 +191,9 @@ std::optional<QString> PostQuestion(Database& db, Long TournamentID, const QList
     const QList<Long> onThePage = lost + standsFor;
     const bool mayHold = onThePage.contains(TournamentID) || unsure.contains(self->name, Qt::CaseSensitive)
         || std::any_of(onThePage.cbegin(), onThePage.cend(), [&](Long id) {
-               const std::optional<NameAndDay> other = id ? nameAndDay(db, id) : std::nullopt;
-               return other && other->name == self->name && other->day == self->day;
-           });
+                             const std::optional<NameAndDay> other = id ? nameAndDay(db, id) : std::nullopt;
+                             return other && other->name == self->name && other->day == self->day;
+                         });
     if (mayHold)
         return secondCopyQuestion(*self);
     return std::nullopt;

@@ -82,8 +82,7 @@ PostedMatch MatchPosted(QList<ListItem> local, const QList<StoredTournament>& st
 // answer was lost may have arrived (`lost`). Nothing when it may be posted
 // without a question.
 std::optional<QString> PostQuestion(Database& db, Long TournamentID, const QList<WebTournament>& posted,
-                                    const QList<Long>& standsFor, const QList<Long>& lost,
-                                    const QStringList& unsure);
+                                    const QList<Long>& standsFor, const QList<Long>& lost, const QStringList& unsure);
 
 // The league's tournaments on the home page, in the order of
 // TournamentListItems: those the posted ones stand for, and every one of a

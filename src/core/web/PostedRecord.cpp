@@ -153,8 +153,7 @@ std::optional<QString> PostedRecord::NoteLost(const LostPost& post)
     QStringList before;
     for (const Long number : post.Before)
         before << QString::number(number);
-    return set(LostPrefix + QString::number(post.TournamentID),
-               before.isEmpty() ? NoneBefore : before.join(u' '));
+    return set(LostPrefix + QString::number(post.TournamentID), before.isEmpty() ? NoneBefore : before.join(u' '));
 }
 
 std::optional<QString> PostedRecord::ForgetLost(Long TournamentID)

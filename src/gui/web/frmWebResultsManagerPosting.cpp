@@ -377,9 +377,9 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
         // after the window gave up waiting: its copy is on the home page.
         const QList<Long> lost = lostPostsHere();
         const std::optional<Long> lateCopy = lost.contains(id) ? lateCopyOf(id, name) : std::nullopt;
-        const std::optional<QString> question
-            = lateCopy ? std::nullopt
-                       : PostQuestion(gobjDatabase(), id, postedEntries(), postedLocalIds(), lost, mUnsure);
+        const std::optional<QString> question = lateCopy
+            ? std::nullopt
+            : PostQuestion(gobjDatabase(), id, postedEntries(), postedLocalIds(), lost, mUnsure);
         if (question && !askWhileBusy(*question)) {
             ShowMessage(name + QStringLiteral(" was not sent."), false);
             return {};

@@ -56,7 +56,13 @@ TEST(PostedMatch, APostedCopyStandsForTheTournamentItWasPostedFromElseForTheOnly
          {2, 4},
          {},
          {{4, {7}}}},
-        {"a post's answer lost, two new copies", {lastWeek, thisWeek}, {}, {4, 3, 2, 1}, {0, 0}, {"Friday Game"}, {{4, {}}}},
+        {"a post's answer lost, two new copies",
+         {lastWeek, thisWeek},
+         {},
+         {4, 3, 2, 1},
+         {0, 0},
+         {"Friday Game"},
+         {{4, {}}}},
         // Another league posting to the same account has a tournament of the
         // name: which of the two the copy is cannot be told, unless the
         // record says.

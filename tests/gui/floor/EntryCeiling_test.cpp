@@ -28,8 +28,9 @@ TEST_F(MainWindowTest, ARebuyOrAddonPastTheCeilingIsRefusedInTheMoneyFormat)
     w->RefreshScreens(true);
     auto* grid = control<FlexGrid>("grid");
     ASSERT_EQ(grid->TextMatrix(1, 6), QStringLiteral("Bob"));
-    const QString refused = QStringLiteral("This entry would take the money taken in past EUR 9,999,999,999,999.99, the "
-                                           "most that is kept to the cent.  Nothing was entered.");
+    const QString refused
+        = QStringLiteral("This entry would take the money taken in past EUR 9,999,999,999,999.99, the "
+                         "most that is kept to the cent.  Nothing was entered.");
     for (const char* button : {"cmdBuyin", "cmdAddon"}) {
         SCOPED_TRACE(button);
         prompts.messages.clear();

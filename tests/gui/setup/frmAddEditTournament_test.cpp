@@ -490,10 +490,11 @@ TEST_F(WizardAwards, TheAwardDialogsMessagesAreInTheMoneyFormat)
     answerAward([](frmAddEditAward& d) { award(d, QStringLiteral("High Hand"), QStringLiteral("1000")); });
     prompts.answers = {Prompter::Answer::No};
     c<QPushButton>(QStringLiteral("cmdNewAward"))->click();
-    EXPECT_EQ(prompts.messages,
-              QStringList {QStringLiteral("The awards and bounties come to EUR 1,000, more than the money the estimates "
-                                          "expect to be taken in (EUR 400): the prize pool is EUR 0 and every place "
-                                          "will pay EUR 0. Keep this award?")});
+    EXPECT_EQ(
+        prompts.messages,
+        QStringList {QStringLiteral("The awards and bounties come to EUR 1,000, more than the money the estimates "
+                                    "expect to be taken in (EUR 400): the prize pool is EUR 0 and every place "
+                                    "will pay EUR 0. Keep this award?")});
 
     // A bounty of 999,999,999 for each of 10,000 players expected leaves
     // no room for another award of as much.

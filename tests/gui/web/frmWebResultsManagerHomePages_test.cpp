@@ -196,8 +196,8 @@ TEST_F(WebHomePages, ALostPostKeepsItsCopyFromLastWeeksTournamentOfItsName)
 {
     const Long dec11 = tournament(QStringLiteral("Friday Game"), QStringLiteral("2026-12-11 00:00:00"),
                                   {QStringLiteral("Ann"), QStringLiteral("Bob")});
-    const Long dec04 = tournament(QStringLiteral("Friday Game"), QStringLiteral("2026-12-04 00:00:00"),
-                                  {QStringLiteral("Cy")});
+    const Long dec04
+        = tournament(QStringLiteral("Friday Game"), QStringLiteral("2026-12-04 00:00:00"), {QStringLiteral("Cy")});
     // The 12/11 game is posted; the service stores it, the answer is lost.
     loggedIn();
     fake.script(QStringLiteral("InsertWebTournament"), {Behaviour::StoreThenClose, {}});
@@ -228,8 +228,9 @@ TEST_F(WebHomePages, ALostPostKeepsItsCopyFromLastWeeksTournamentOfItsName)
     QStringList resultsTo;
     for (const QStringList& result : after.results)
         resultsTo << result.value(2) + u':' + result.value(3);
-    EXPECT_EQ(resultsTo, (QStringList {QStringLiteral("%1:Ann").arg(copy), QStringLiteral("%1:Bob").arg(copy),
-                                       QStringLiteral("%1:Cy").arg(second)}));
+    EXPECT_EQ(resultsTo,
+              (QStringList {QStringLiteral("%1:Ann").arg(copy), QStringLiteral("%1:Bob").arg(copy),
+                            QStringLiteral("%1:Cy").arg(second)}));
     EXPECT_EQ(window->lstTournamentsNotPosted->count(), 0);
 }
 
