@@ -244,8 +244,11 @@ void frmWebResultsManager::notePost(const QString& name, Long webNumber, Long To
 void frmWebResultsManager::noteGone(const QString& name, Long webNumber, Long TournamentID)
 {
     PostedRecord record(homePageAddress());
+    // A copy the record does not place stood for a lost post: gone, that
+    // post is settled.
+    const bool lostPostsCopy = !record.PostedFrom({{webNumber, name}}).contains(webNumber);
     std::optional<QString> failed = record.Forget(webNumber);
-    if (!failed && TournamentID != 0)
+    if (!failed && TournamentID != 0 && lostPostsCopy)
         failed = record.ForgetLost(TournamentID);
     if (failed)
         mUnkept << QStringLiteral("That %1 has left the league home page could not be kept in %2 (%3).")
