@@ -2,8 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -25,11 +29,23 @@ QByteArray DiskFileOperations::head(const QString& path, qint64 bytes)
     return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
 }
 
+bool DiskFileOperations::sameFile(const QString& a, const QString& b)
+{
+    struct stat first {
+    }, second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
 QString DiskFileOperations::copy(const QString& from, const QString& to)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return in.errorString();
+    // A program still running from the file could not be written over.
+    if (::unlink(QFile::encodeName(to).constData()) != 0 && errno != ENOENT)
+        return QString::fromLocal8Bit(std::strerror(errno));
     // Unbuffered: every write reaches the system at once, so a failure is
     // seen where it happens and not at a flush that keeps no reason.
     QFile out(to);

@@ -17,8 +17,12 @@ public:
     virtual QFileDevice::Permissions permissions(const QString& path) = 0;
     // Up to `bytes` first bytes; nothing when the file cannot be read.
     virtual QByteArray head(const QString& path, qint64 bytes) = 0;
+    // Both paths name one file (through links too).
+    virtual bool sameFile(const QString& a, const QString& b) = 0;
 
-    // The bytes and the permissions, replacing any file at `to`.
+    // The bytes and the permissions, in a new file in place of any file at
+    // `to`: one that is running (a trial cut short) does not stand in the
+    // way.
     virtual QString copy(const QString& from, const QString& to) = 0;
     // Replaces any file at `to` in one step: there is no moment without it.
     virtual QString rename(const QString& from, const QString& to) = 0;
@@ -34,6 +38,7 @@ public:
     qint64 size(const QString& path) override;
     QFileDevice::Permissions permissions(const QString& path) override;
     QByteArray head(const QString& path, qint64 bytes) override;
+    bool sameFile(const QString& a, const QString& b) override;
     QString copy(const QString& from, const QString& to) override;
     QString rename(const QString& from, const QString& to) override;
     QString remove(const QString& path) override;

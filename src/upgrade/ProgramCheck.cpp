@@ -1,10 +1,8 @@
 #include "upgrade/ProgramCheck.h"
 
 #include "core/platform/VersionAnswer.h"
-#include "upgrade/TrialOrphans.h"
+#include "upgrade/ProgramTrial.h"
 
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -99,11 +97,11 @@ bool RunsHere(const QByteArray& header, qint64 fileSize, const QByteArray& refer
         && (t.sectionsAt == 0 || within(t.sectionsAt, t.sectionSize, t.sections, size));
 }
 
-QString AnswerProblem(const QString& program, std::chrono::milliseconds limit)
+ProgramAnswer AskVersion(const QString& program, std::chrono::milliseconds limit)
 {
     const QTemporaryDir home;
     if (!home.isValid())
-        return QStringLiteral("it could not be tried: %1").arg(home.errorString());
+        return {QStringLiteral("it could not be tried: %1").arg(home.errorString())};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")})
         environment.remove(name);
@@ -113,51 +111,32 @@ QString AnswerProblem(const QString& program, std::chrono::milliseconds limit)
         environment.insert(name, home.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    // Made before the process, so that it is ended after it.
-    TrialOrphans orphans;
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(home.path());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    const QDeadlineTimer deadline(limit);
-    process.start(program, {QString::fromLatin1(VersionOption())});
-    if (!process.waitForStarted(int(deadline.remainingTime())) && process.error() == QProcess::FailedToStart)
-        return QStringLiteral("it could not be started (%1)").arg(process.errorString());
-    // Read as it comes, no more than an answer can be: a program that prints
-    // without end would otherwise fill the memory.
-    QByteArray printed;
-    for (;;) {
-        printed += process.read(AnswerByteLimit + 1 - printed.size());
-        if (printed.size() > AnswerByteLimit || process.state() == QProcess::NotRunning || deadline.hasExpired())
-            break;
-        process.waitForReadyRead(int(deadline.remainingTime()));
-    }
-    const bool answered = process.state() == QProcess::NotRunning && printed.size() <= AnswerByteLimit;
-    if (!answered) {
-        process.kill();
-        process.waitForFinished(-1);
-    }
-    orphans.End();
-    if (printed.size() > AnswerByteLimit)
-        return QStringLiteral("it printed more than %1 bytes when asked its version and was stopped")
-            .arg(AnswerByteLimit);
-    if (!answered)
-        return QStringLiteral("it did not answer within %1 seconds and was stopped")
-            .arg(QString::number(double(limit.count()) / 1000.0));
-    if (process.exitStatus() == QProcess::CrashExit)
-        return QStringLiteral("it crashed when asked its version");
-    if (process.exitCode() != 0)
-        return QStringLiteral("it ended with exit code %1 when asked its version").arg(process.exitCode());
-    const QString answer = QString::fromLocal8Bit(printed).trimmed();
+    const TrialRun run
+        = RunTrial(program, {QString::fromLatin1(VersionOption())}, home.path(), environment, limit, AnswerByteLimit);
+    if (!run.startError.isEmpty())
+        return {QStringLiteral("it could not be started (%1)").arg(run.startError)};
+    if (run.tooMuch)
+        return {QStringLiteral("it printed more than %1 bytes when asked its version and was stopped")
+                    .arg(AnswerByteLimit)};
+    if (!run.ended)
+        return {QStringLiteral("it did not answer within %1 seconds and was stopped")
+                    .arg(QString::number(double(limit.count()) / 1000.0))};
+    if (run.leftOver)
+        return {QStringLiteral("it started processes that could not be ended")};
+    if (run.crashed)
+        return {QStringLiteral("it crashed when asked its version")};
+    if (run.exitCode != 0)
+        return {QStringLiteral("it ended with exit code %1 when asked its version").arg(run.exitCode)};
+    const QString answer = QString::fromLocal8Bit(run.printed).trimmed();
     static const QRegularExpression version(
         QStringLiteral("^%1\\d+(\\.\\d+)*$").arg(QRegularExpression::escape(VersionAnswer({}))));
     if (version.match(answer).hasMatch())
         return {};
     if (answer.isEmpty())
-        return QStringLiteral("it gave no version when asked");
+        return {QStringLiteral("it gave no version when asked")};
     constexpr int shown = 60;
     const QString firstLine = answer.section(u'\n', 0, 0);
-    return QStringLiteral("it answered \"%1\" when asked its version")
-        .arg(firstLine.size() > shown ? firstLine.left(shown) + QStringLiteral("...") : firstLine);
+    return {QStringLiteral("it answered \"%1\" when asked its version")
+                .arg(firstLine.size() > shown ? firstLine.left(shown) + QStringLiteral("...") : firstLine),
+            true};
 }

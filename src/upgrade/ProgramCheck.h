@@ -22,13 +22,20 @@ inline constexpr std::chrono::milliseconds AnswerTimeLimit {10000};
 // Far more than any answer of ZRV's; a program that prints more is stopped.
 inline constexpr int AnswerByteLimit = 4096;
 
-// Why the executable file `program` is no whole ZRV, found by starting it once
-// to ask its version: "it crashed when asked its version" and the like, or ""
-// when it answered as ZRV does. The header says too little: a download whose
-// tail never arrived, a program for another system's libraries or a library
-// all pass it. Whatever the file is, it runs with no display, in an empty
-// home and working folder of its own, so that it can show nothing and touch
-// no data; one that has not ended within `limit`, or prints more than
-// AnswerByteLimit bytes, is killed. Whatever it started ends with it, however
-// it got away from it.
-QString AnswerProblem(const QString& program, std::chrono::milliseconds limit);
+// What a program answered when started once to ask its version.
+struct ProgramAnswer {
+    // Why it is no whole ZRV: "it crashed when asked its version" and the
+    // like; "" when it answered as ZRV does.
+    QString problem;
+    // It ended well with an answer, but not ZRV's: another program.
+    bool asAnother = false;
+};
+
+// Starts the executable file `program` once to ask its version. The header
+// says too little: a download whose tail never arrived, a program for
+// another system's libraries or a library all pass it. Whatever the file is,
+// it runs with no display, in an empty home and working folder of its own,
+// so that it can show nothing and touch no data; one that has not ended
+// within `limit`, or prints more than AnswerByteLimit bytes, is killed, and
+// so is whatever it started (RunTrial), also when the upgrade program is.
+ProgramAnswer AskVersion(const QString& program, std::chrono::milliseconds limit);

@@ -15,6 +15,9 @@
 namespace {
 
 const QString kBackup = QStringLiteral(".prev");
+// Where an installed program that does not work is kept: its ".prev" stays
+// the program kept before it, which is the way back.
+const QString kBrokenBackup = QStringLiteral(".broken.prev");
 const QString kPartial = QStringLiteral(".tmp");
 const QString kNew = QStringLiteral(".new");
 
@@ -48,9 +51,8 @@ QString removeProblem(FileOperations& files, const QString& path)
 
 // A backup is made whole under another name first, so an older backup is
 // only ever replaced by a complete one.
-QString backUp(FileOperations& files, const QString& file)
+QString backUp(FileOperations& files, const QString& file, const QString& backup)
 {
-    const QString backup = file + kBackup;
     QString problem = copyProblem(files, file, backup + kPartial);
     if (problem.isEmpty())
         problem = renameProblem(files, backup + kPartial, backup);
@@ -70,25 +72,22 @@ QString stage(FileOperations& files, const UpgradePaths& paths, QFileDevice::Per
     return problem;
 }
 
-// Why the installed program is no backup (a clause to follow its name), or
-// "" when it starts and answers as ZRV. The header is read first: what it
+// What the installed program answers. The header is read first: what it
 // refuses is never run.
-QString installedProblem(FileOperations& files, const QString& program, const QByteArray& reference,
-                         std::chrono::milliseconds answerLimit)
+ProgramAnswer installedAnswer(FileOperations& files, const QString& program, const QByteArray& reference,
+                              std::chrono::milliseconds answerLimit)
 {
     if (!RunsHere(files.head(program, ProgramHeaderBytes), files.size(program), reference))
-        return QStringLiteral("was not a program for this computer");
-    if (const QString problem = AnswerProblem(program, answerLimit); !problem.isEmpty())
-        return QStringLiteral("did not work on this computer: ") + problem;
-    return {};
+        return {QStringLiteral("it is not a program for this computer")};
+    return AskVersion(program, answerLimit);
 }
 
 // Removes what an upgrade that stopped half-way made; what could not be
 // removed is added to the problem.
 QString clearedUp(FileOperations& files, const UpgradePaths& paths, QString problem)
 {
-    for (const QString& leftover :
-         {paths.program + kBackup + kPartial, paths.database + kBackup + kPartial, paths.program + kNew}) {
+    for (const QString& leftover : {paths.program + kBackup + kPartial, paths.program + kBrokenBackup + kPartial,
+                                    paths.database + kBackup + kPartial, paths.program + kNew}) {
         if (files.isFile(leftover)) {
             if (const QString left = removeProblem(files, leftover); !left.isEmpty())
                 problem += u'\n' + left;
@@ -97,8 +96,47 @@ QString clearedUp(FileOperations& files, const UpgradePaths& paths, QString prob
     return problem;
 }
 
+QString notFound()
+{
+    return QStringLiteral("No previous version of %1 found at the location specified").arg(ProgramTitle());
+}
+QString validLocation() { return QStringLiteral("  Please enter a valid location."); }
+
+// The location names another of the files the upgrade works on, which it
+// would replace by the new program.
+QString locationProblem(const UpgradePaths& paths, FileOperations& files)
+{
+    const struct {
+        const QString& file;
+        QString what;
+    } others[] = {{paths.newProgram, QStringLiteral("the new program itself")},
+                  {paths.self, QStringLiteral("this upgrade program")},
+                  {paths.database, QStringLiteral("the database of %1").arg(ProgramTitle())}};
+    for (const auto& other : others)
+        if (files.sameFile(paths.program, other.file))
+            return notFound() + QStringLiteral(": it is %1.").arg(other.what) + validLocation();
+    return {};
+}
+
+// A database left in the middle of a change (a crash, a power cut) keeps
+// what is needed to finish or undo it in a file beside it: a copy without
+// that file is no whole database.
+QString unfinishedDatabase(const UpgradePaths& paths, FileOperations& files)
+{
+    for (const QString& beside : {paths.database + QStringLiteral("-journal"), paths.database + QStringLiteral("-wal")})
+        if (files.isFile(beside) && files.size(beside) > 0)
+            return QStringLiteral(
+                       "The database %1 was left in the middle of a change (%2 is beside it), so a copy of it "
+                       "would not be whole.  Please start %3 and close it once, then upgrade.  Nothing was "
+                       "changed.")
+                .arg(paths.database, beside, ProgramTitle());
+    return {};
+}
+
 QString checkProblem(const UpgradePaths& paths, FileOperations& files)
 {
+    if (const QString problem = locationProblem(paths, files); !problem.isEmpty())
+        return problem;
     if (!files.isFile(paths.newProgram))
         return QStringLiteral("The new program %1 was not found.").arg(paths.newProgram);
     if (!files.isReadable(paths.newProgram))
@@ -131,10 +169,7 @@ UpgradePaths UpgradePathsFor(const QString& program, const QString& toolFolder, 
 UpgradeResult RunUpgrade(const UpgradePaths& paths, FileOperations& files, std::chrono::milliseconds answerLimit)
 {
     if (!files.isFile(paths.program))
-        return {false,
-                QStringLiteral("No previous version of %1 found at the location specified.  "
-                               "Please enter a valid location.")
-                    .arg(ProgramTitle())};
+        return {false, notFound() + u'.' + validLocation()};
     if (const QString problem = checkProblem(paths, files); !problem.isEmpty())
         return {false, problem};
     const QByteArray here = files.head(paths.self, ProgramHeaderBytes);
@@ -151,33 +186,43 @@ UpgradeResult RunUpgrade(const UpgradePaths& paths, FileOperations& files, std::
         return {false, zrvRuns ? whileRunning(problem) : problem};
     }
 
-    // A program left broken (by a download that went wrong) is no backup: the
-    // one kept before stays, and the new program takes the permissions of one
-    // that runs.
-    const QString notKept = installedProblem(files, paths.program, here, answerLimit);
-    const bool keepProgram = notKept.isEmpty();
-    QString problem = stage(files, paths, files.permissions(keepProgram ? paths.program : paths.self));
+    if (const QString problem = unfinishedDatabase(paths, files); !problem.isEmpty())
+        return {false, problem};
+
+    // Another program at the location is not replaced. One that does not
+    // work (left broken by a download that went wrong) is no backup: the one
+    // kept before stays the way back, and it is kept beside it; the new
+    // program takes the permissions of one that runs.
+    const ProgramAnswer installed = installedAnswer(files, paths.program, here, answerLimit);
+    if (installed.asAnother)
+        return {false,
+                notFound() + QStringLiteral(": %1 is another program; %2.").arg(paths.program, installed.problem)
+                    + validLocation()};
+    const bool works = installed.problem.isEmpty();
+    const QString backup = paths.program + (works ? kBackup : kBrokenBackup);
+    QString problem = stage(files, paths, files.permissions(works ? paths.program : paths.self));
     if (problem.isEmpty()) {
-        if (const QString answer = AnswerProblem(paths.program + kNew, answerLimit); !answer.isEmpty())
+        if (const QString answer = AskVersion(paths.program + kNew, answerLimit).problem; !answer.isEmpty())
             return {false,
                     clearedUp(files, paths,
                               notAProgram.arg(paths.newProgram,
                                               QStringLiteral("does not work on this computer: ") + answer))};
     }
-    if (problem.isEmpty() && keepProgram)
-        problem = backUp(files, paths.program);
     if (problem.isEmpty())
-        problem = backUp(files, paths.database);
+        problem = backUp(files, paths.program, backup);
+    if (problem.isEmpty())
+        problem = backUp(files, paths.database, paths.database + kBackup);
     if (problem.isEmpty())
         problem = renameProblem(files, paths.program + kNew, paths.program);
     if (!problem.isEmpty())
         return {false, clearedUp(files, paths, problem)};
 
     QStringList said {QStringLiteral("Upgrade complete.")};
-    if (!keepProgram) {
-        const QString backup = paths.program + kBackup;
-        said << QStringLiteral("The program replaced %1, so it was not kept as %2.").arg(notKept, backup)
-                + (files.isFile(backup) ? QStringLiteral(" %1 is the program kept before it.").arg(backup) : QString());
+    if (!works) {
+        const QString kept = paths.program + kBackup;
+        said << QStringLiteral("The program replaced does not work (%1), so it was kept as %2, not as %3.")
+                    .arg(installed.problem, backup, kept)
+                + (files.isFile(kept) ? QStringLiteral(" %1 is the program kept before it.").arg(kept) : QString());
     }
     if (const QString left = removeProblem(files, paths.newProgram); !left.isEmpty())
         said << left;

@@ -407,6 +407,9 @@ QByteArray FakeResultsService::answer(const QByteArray& method, const QString& t
             = how.reply.isEmpty() ? qsizetype(SoapLimits {}.replySize + 1024 * 1024) : how.reply.toLongLong();
         return httpResponse(200, "OK", "text/xml; charset=utf-8", QByteArray(size, ' '));
     }
+    case Behaviour::StoreThenFault:
+        accountReply(call);
+        [[fallthrough]];
     case Behaviour::Fault:
         return httpResponse(500, "Internal Server Error", "text/xml; charset=utf-8",
                             soapEnvelope([&](QXmlStreamWriter& w) {

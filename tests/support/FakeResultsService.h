@@ -29,7 +29,8 @@ public:
     // or the call stored and then not answered. The next four store the
     // call and then answer with bytes that are no XML, with HTTP 500 and an
     // HTML error page, with a body of `reply` bytes (when empty, 1 MiB more
-    // than a client takes), or with the set reply. StoreThenRedirect stores
+    // than a client takes), or with the set reply; StoreThenFault stores it
+    // and answers with a fault of the text `reply`. StoreThenRedirect stores
     // it and sends the client elsewhere on the site with the HTTP status in
     // `reply` (307 when empty); StoreLater answers nothing and stores the
     // call `reply` milliseconds later, after the client has given up.
@@ -46,6 +47,7 @@ public:
         StoreThenServerError,
         StoreThenOversize,
         StoreThenReply,
+        StoreThenFault,
         StoreThenRedirect,
         StoreLater
     };

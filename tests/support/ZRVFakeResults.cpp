@@ -37,7 +37,8 @@ int main(int argc, char** argv)
             "store-then-http500 (stores the call, then answers HTTP 500 with an HTML page) or "
             "store-then-oversize[:BYTES] (stores the call, then answers with a body of that many bytes, "
             "by default 1 MiB more than the program takes) or store-then-reply:TEXT (stores the call, "
-            "then answers with that reply), store-then-redirect[:STATUS] (stores the call, then sends the program "
+            "then answers with that reply), store-then-fault:TEXT (stores the call, then answers with a fault of that "
+            "text), store-then-redirect[:STATUS] (stores the call, then sends the program "
             "elsewhere with HTTP status 307 or the one given) or store-later:MS (answers nothing and stores "
             "the call that many milliseconds later). May be given more than once."),
         QStringLiteral("operation=how"));
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
                                       {QStringLiteral("store-then-http500"), B::StoreThenServerError},
                                       {QStringLiteral("store-then-oversize"), B::StoreThenOversize},
                                       {QStringLiteral("store-then-reply"), B::StoreThenReply},
+                                      {QStringLiteral("store-then-fault"), B::StoreThenFault},
                                       {QStringLiteral("store-then-redirect"), B::StoreThenRedirect},
                                       {QStringLiteral("store-later"), B::StoreLater}};
         bool sized = true;

@@ -1,6 +1,7 @@
 #include "UpgradeTestFolder.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTest>
@@ -54,6 +55,37 @@ TEST(UpgradeEngine, EachFailedCheckTouchesNothing)
         // Not a running ZRV: the system's own reason, and no word of one.
         {"Could not create the lock data/gone/zrv.lock: No such file or directory.",
          [](auto& f, auto&) { f.paths.lock = f.file(QStringLiteral("data/gone/zrv.lock")); }},
+        // A location naming another file the upgrade works on, which would
+        // be replaced by the new program.
+        {"No previous version of Zorvane found at the location specified: it is the new program itself.  Please "
+         "enter a valid location.",
+         [](auto& f, auto&) { f.paths.program = f.paths.newProgram; }},
+        {"No previous version of Zorvane found at the location specified: it is the new program itself.  Please "
+         "enter a valid location.",
+         [](auto& f, auto&) {
+             f.paths.program = f.file(QStringLiteral("tool/link"));
+             ASSERT_TRUE(QFile::link(f.paths.newProgram, f.paths.program));
+         }},
+        {"No previous version of Zorvane found at the location specified: it is this upgrade program.  Please enter "
+         "a valid location.",
+         [](auto& f, auto&) { f.paths.program = f.paths.self; }},
+        {"No previous version of Zorvane found at the location specified: it is the database of Zorvane.  Please "
+         "enter a valid location.",
+         [](auto& f, auto&) { f.paths.program = f.paths.database; }},
+        // A database left in the middle of a change, whose copy would not be
+        // whole; an empty journal holds nothing.
+        {"The database data/zr.mdb was left in the middle of a change (data/zr.mdb-journal is beside it), so a copy "
+         "of it would not be whole.  Please start Zorvane and close it once, then upgrade.  Nothing was changed.",
+         [](auto& f, auto&) {
+             UpgradeFolder::write(f.paths.database + "-journal", "journal");
+             UpgradeFolder::write(f.paths.database + "-wal", {});
+         }},
+        {"The database data/zr.mdb was left in the middle of a change (data/zr.mdb-wal is beside it), so a copy of "
+         "it would not be whole.  Please start Zorvane and close it once, then upgrade.  Nothing was changed.",
+         [](auto& f, auto&) {
+             UpgradeFolder::write(f.paths.database + "-journal", {});
+             UpgradeFolder::write(f.paths.database + "-wal", "wal");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -122,25 +154,33 @@ TEST(UpgradeEngine, ADownloadThatWentWrongIsRefusedEveryTimeAndABrokenProgramIsN
     const UpgradeResult result = RunUpgrade(p, disk);
     EXPECT_TRUE(result.complete);
     EXPECT_EQ(folder.relative(result.message),
-              "Upgrade complete.\n\nThe program replaced was not a program for this computer, so it was not kept as "
-              "tool/ZRV.prev. tool/ZRV.prev is the program kept before it.");
+              "Upgrade complete.\n\nThe program replaced does not work (it is not a program for this computer), so "
+              "it was kept as tool/ZRV.broken.prev, not as tool/ZRV.prev. tool/ZRV.prev is the program kept before "
+              "it.");
     EXPECT_EQ(UpgradeFolder::read(p.program), UpgradeFolder::NewProgram());
     EXPECT_TRUE(QFile::permissions(p.program) & QFileDevice::ExeOwner);
     EXPECT_EQ(UpgradeFolder::read(p.program + ".prev"), UpgradeFolder::OldProgram());
+    EXPECT_EQ(UpgradeFolder::read(p.program + ".broken.prev"), kErrorPage);
 }
 
 namespace {
 
+// The time limit of a trial that has to be waited out: short, so that the
+// rows spend their time trying, not waiting, and still long for a program
+// that answers (a few milliseconds).
+constexpr std::chrono::milliseconds ShortLimit {500};
+
 // A file whose header says "program" but which does not work as ZRV, the
 // reason the upgrade gives for it (the start of it, where the system words
-// it), how long it may take to answer, and whether it starts another
-// process first.
+// it), how long it may take to answer, whether it starts another process
+// first, and whether it answers as another program.
 struct BrokenProgram {
     const char* what;
     std::function<QByteArray()> bytes;
     QString reason;
     std::chrono::milliseconds limit = AnswerTimeLimit;
     bool startsAnother = false;
+    bool another = false;
 };
 
 const BrokenProgram kBrokenPrograms[] = {
@@ -157,12 +197,12 @@ const BrokenProgram kBrokenPrograms[] = {
     {"a shared library",
      [] { return FileBytes(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")); },
      "it crashed when asked its version"},
-    {"another program", [] { return FileBytes(QStringLiteral("/bin/true")); }, "it answered \"true "},
+    {"another program", [] { return FileBytes(QStringLiteral("/bin/true")); }, "it answered \"true ", AnswerTimeLimit,
+     false, true},
     {"one that prints nothing", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_SILENT)); },
      "it gave no version when asked"},
-    // Short, for the test's sake: what a program that hangs is told apart by.
     {"one that hangs", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_HANGS)); },
-     "it did not answer within 0.5 seconds and was stopped", std::chrono::milliseconds(500)},
+     "it did not answer within 0.5 seconds and was stopped", ShortLimit},
     // Its version, but no success.
     {"one that answers \"ZRV 1.0\" and fails", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_FAILS)); },
      "it ended with exit code 1 when asked its version"},
@@ -173,35 +213,19 @@ const BrokenProgram kBrokenPrograms[] = {
     {"one that starts another and ends", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_FORKS)); },
      "it gave no version when asked", AnswerTimeLimit, true},
     {"one that starts another and hangs", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_FORKS_HANGS)); },
-     "it did not answer within 2 seconds and was stopped", std::chrono::milliseconds(2000), true},
+     "it did not answer within 0.5 seconds and was stopped", ShortLimit, true},
     // Nor does what got away: a daemon in a session of its own, whose parent
     // has ended.
     {"one that starts a daemon and ends", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_DETACHES)); },
      "it gave no version when asked", AnswerTimeLimit, true},
-    // Stopped once it has printed more than any answer, long before the time
-    // limit and before it fills the memory.
+    // Stopped once it has printed more than any answer: long before its
+    // time limit, and before it fills the memory.
     {"one that prints without end", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_ENDLESS)); },
-     "it printed more than 4096 bytes when asked its version and was stopped"},
+     "it printed more than 4096 bytes when asked its version and was stopped", std::chrono::seconds(1)},
     // The answer is ZRV's from its first letter.
     {"one that answers as another program", [] { return FileBytes(QStringLiteral(ZRV_DOUBLE_MISNAMED)); },
-     "it answered \"Not ZRV 9.9\" when asked its version"},
+     "it answered \"Not ZRV 9.9\" when asked its version", AnswerTimeLimit, false, true},
 };
-
-// Whether a process is still running: not when it is gone, nor when it has
-// ended and waits only to be reaped.
-bool Running(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    // The state follows the program's name, which may hold anything.
-    const QByteArray line = stat.readAll();
-    const qsizetype name = line.lastIndexOf(") ");
-    if (name < 0 || name + 2 >= line.size())
-        return false;
-    const char state = line[name + 2];
-    return state != 'Z' && state != 'X';
-}
 
 // What a trial of a program may leave where it must leave nothing. For as
 // long as it lives, the user's home and data location (HOME and
@@ -253,7 +277,15 @@ private:
     std::vector<std::pair<const char*, std::optional<QByteArray>>> mKept;
 };
 
-bool Answers(const QString& program) { return AnswerProblem(program, AnswerTimeLimit).isEmpty(); }
+// The most memory this process has held so far.
+long PeakMemoryKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+bool Answers(const QString& program) { return AskVersion(program, AnswerTimeLimit).problem.isEmpty(); }
 
 } // namespace
 
@@ -272,7 +304,15 @@ TEST(UpgradeEngine, ADownloadThatDoesNotAnswerAsZrvIsRefusedEveryTimeAndNothingC
         const auto before = folder.snapshot();
         for (int attempt = 1; attempt <= 2; ++attempt) {
             const TrialTraces traces(folder.file(QStringLiteral("home")));
+            const long memoryBefore = PeakMemoryKiB();
+            QElapsedTimer took;
+            took.start();
             const UpgradeResult result = RunUpgrade(p, disk, broken.limit);
+            // Only a program that does not answer is waited for to the end.
+            if (broken.limit != ShortLimit) {
+                EXPECT_LT(took.elapsed(), broken.limit.count());
+            }
+            EXPECT_LT(PeakMemoryKiB() - memoryBefore, 64 * 1024) << "KiB more";
             const QString message = folder.relative(result.message);
             EXPECT_FALSE(result.complete);
             EXPECT_TRUE(message.startsWith(head + broken.reason) && message.endsWith(tail)) << message.toStdString();
@@ -290,7 +330,9 @@ TEST(UpgradeEngine, ADownloadThatDoesNotAnswerAsZrvIsRefusedEveryTimeAndNothingC
     }
 }
 
-TEST(UpgradeEngine, AnInstalledProgramThatDoesNotAnswerAsZrvIsNoBackup)
+// Another program at the location is not replaced; one that does not work
+// is replaced, and kept beside the program kept before it.
+TEST(UpgradeEngine, AnInstalledProgramThatDoesNotAnswerAsZrvIsKeptApartOrRefused)
 {
     for (const BrokenProgram& broken : kBrokenPrograms) {
         SCOPED_TRACE(broken.what);
@@ -300,18 +342,28 @@ TEST(UpgradeEngine, AnInstalledProgramThatDoesNotAnswerAsZrvIsNoBackup)
         UpgradeFolder::write(p.program, broken.bytes());
         UpgradeFolder::write(p.program + ".prev", UpgradeFolder::OldProgram());
         QFile::setPermissions(p.program + ".prev", UpgradeFolder::kExecutable);
+        const auto before = folder.snapshot();
 
         const UpgradeResult result = RunUpgrade(p, disk, broken.limit);
 
         const QString message = folder.relative(result.message);
-        EXPECT_TRUE(result.complete);
-        EXPECT_TRUE(message.startsWith("Upgrade complete.\n\nThe program replaced did not work on this computer: "
-                                       + broken.reason)
-                    && message.endsWith(", so it was not kept as tool/ZRV.prev. tool/ZRV.prev is the program kept "
-                                        "before it."))
+        EXPECT_EQ(result.complete, !broken.another);
+        if (broken.another) {
+            EXPECT_TRUE(message.startsWith("No previous version of Zorvane found at the location specified: tool/ZRV "
+                                           "is another program; "
+                                           + broken.reason)
+                        && message.endsWith(" when asked its version.  Please enter a valid location."))
+                << message.toStdString();
+            EXPECT_TRUE(folder.snapshot() == before);
+            continue;
+        }
+        EXPECT_TRUE(message.startsWith("Upgrade complete.\n\nThe program replaced does not work (" + broken.reason)
+                    && message.endsWith("), so it was kept as tool/ZRV.broken.prev, not as tool/ZRV.prev. "
+                                        "tool/ZRV.prev is the program kept before it."))
             << message.toStdString();
         EXPECT_EQ(UpgradeFolder::read(p.program), UpgradeFolder::NewProgram());
         EXPECT_EQ(UpgradeFolder::read(p.program + ".prev"), UpgradeFolder::OldProgram());
+        EXPECT_EQ(UpgradeFolder::read(p.program + ".broken.prev"), broken.bytes());
         EXPECT_TRUE(Answers(p.program));
     }
 }
@@ -438,7 +490,7 @@ TEST(UpgradePrograms, ZrvAnswersItsVersionWithoutADisplayAndTouchesNoData)
     EXPECT_EQ(run.printed, QStringLiteral("ZRV " ZRV_BUILT_VERSION "\n"));
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     // The answer the upgrade takes for a whole ZRV.
-    EXPECT_EQ(AnswerProblem(QStringLiteral(ZRV_PROGRAM), AnswerTimeLimit), QString());
+    EXPECT_EQ(AskVersion(QStringLiteral(ZRV_PROGRAM), AnswerTimeLimit).problem, QString());
 }
 
 TEST(UpgradePrograms, UpgradeHelpPrintsItsUseWithoutADisplay)

@@ -54,6 +54,22 @@ inline QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Whether a process is still running: not when it is gone, nor when it has
+// ended and waits only to be reaped.
+inline bool Running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // The state follows the program's name, which may hold anything.
+    const QByteArray line = stat.readAll();
+    const qsizetype name = line.lastIndexOf(") ");
+    if (name < 0 || name + 2 >= line.size())
+        return false;
+    const char state = line[name + 2];
+    return state != 'Z' && state != 'X';
+}
+
 // A program that answers as ZRV does when asked its version, told apart from
 // others by `label` after its end, where nothing reads it.
 inline QByteArray AnsweringProgram(const QByteArray& label) { return FileBytes(QStringLiteral(ZRV_DOUBLE)) + label; }

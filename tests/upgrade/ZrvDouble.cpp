@@ -12,25 +12,26 @@
 namespace {
 
 #if defined(ZRV_DOUBLE_FORKS) || defined(ZRV_DOUBLE_DETACHES)
-// Tells the id of the process it started in the file ZRV_DOUBLE_CHILD_FILE
-// names.
-void tell(pid_t child)
+// Tells the id of a process in the file the variable names.
+void tell(const char* variable, pid_t pid)
 {
-    if (const char* file = std::getenv("ZRV_DOUBLE_CHILD_FILE")) {
+    if (const char* file = std::getenv(variable)) {
         if (FILE* f = std::fopen(file, "w")) {
-            std::fprintf(f, "%d\n", int(child));
+            std::fprintf(f, "%d\n", int(pid));
             std::fclose(f);
         }
     }
 }
 
 // Starts a process that outlives this one, as a program that is no ZRV may,
-// and tells its id. It ends by itself after a minute, so that a trial that
+// and tells its id in the file ZRV_DOUBLE_CHILD_FILE names, after its own
+// in the file ZRV_DOUBLE_SELF_FILE names. It ends by itself after a minute, so that a trial that
 // leaves it running leaves it only that long. Detached, it gets away as a
 // daemon does: a child in a session of its own starts it and ends at once,
 // so that it has neither this one's process group nor a parent of the trial.
 void startAnother()
 {
+    tell("ZRV_DOUBLE_SELF_FILE", getpid());
 #if defined(ZRV_DOUBLE_DETACHES)
     const pid_t middle = fork();
     if (middle == 0) {
@@ -40,7 +41,7 @@ void startAnother()
             sleep(60);
             _exit(0);
         }
-        tell(daemon);
+        tell("ZRV_DOUBLE_CHILD_FILE", daemon);
         _exit(0);
     }
     waitpid(middle, nullptr, 0);
@@ -50,7 +51,7 @@ void startAnother()
         sleep(60);
         _exit(0);
     }
-    tell(child);
+    tell("ZRV_DOUBLE_CHILD_FILE", child);
 #endif
 }
 #endif

@@ -14,8 +14,8 @@
 class Database;
 
 // What posting to and removing from the league home page needs of the
-// database, and the rules that decide which entries move where. Local and
-// web tournaments match by exact, case-sensitive name.
+// database, and the rules of the walks over its lists. Which local
+// tournament a copy on the home page stands for is PostedMatch's.
 
 // The day of a stored tournament (an invalid date when it has none or its
 // text is no date); DatabaseError when it is gone.
@@ -23,55 +23,6 @@ QDate TournamentDay(Database& db, Long TournamentID);
 // A day as the results web site takes and shows it: "MM/dd/yyyy", or "" for
 // a tournament without a date.
 QString WebDateText(const QDate& day);
-
-// The lines of the record of posts (`postedFrom`, web number to
-// TournamentID, from PostedRecord) that say which tournament a home-page
-// copy was posted from: those whose tournament is stored (`stored`: every
-// tournament of the database, of every league) under exactly the copy's
-// name. A tournament deleted or renamed since, or a number given to another
-// by a database put back from a copy, says nothing of the copy.
-QMap<Long, Long> KnownOrigins(const QList<ListItem>& stored, const QList<WebTournament>& posted,
-                              const QMap<Long, Long>& postedFrom);
-
-// The local list without what is posted. A home-page tournament this
-// program posted stands for the tournament it was posted from, by the
-// record of posts as far as KnownOrigins takes it, which leaves the list;
-// a league that plays the same game every week has many tournaments of one
-// name, and only the record tells them apart. The copies posted before
-// their numbers were kept, or by another program, are matched by exact,
-// case-sensitive name against every stored tournament of the name that the
-// record does not place (those of other leagues too, which may post to the
-// same account): the local entries of that name leave the list, in list
-// order, when there are no more such tournaments than such copies. With
-// more, nobody can tell which of them is on the page: they all stay listed
-// and the copies stand for none, their name being `unsure`, so that a post
-// of any of them is asked about first. A tournament whose posting may have
-// arrived without its results (`mayHaveArrived`) takes no copy by name: it
-// stays listed, for the next Post to find its copy and send the results
-// there; with more copies of its name than the others of the name, which
-// is its copy is not known either.
-struct PostedMatch {
-    QList<ListItem> notPosted;
-    QList<Long> standsFor; // per posted entry, the local TournamentID; 0 when not known
-    QStringList unsure;
-};
-PostedMatch MatchPosted(QList<ListItem> local, const QList<ListItem>& stored, const QList<WebTournament>& posted,
-                        const QMap<Long, Long>& postedFrom, const QList<Long>& mayHaveArrived);
-
-// Whether the home page holds, or may hold, a copy of the tournament: one of
-// `onThePage` (the local tournaments posted ones stand for, and those whose
-// posting may have arrived) is the tournament itself or has its name and
-// day, or a copy of its name may be any of several tournaments (`unsure`).
-bool HomePageMayHoldCopy(Database& db, Long TournamentID, const QList<Long>& onThePage, const QStringList& unsure);
-// The question before a tournament the home page may already hold is sent
-// again.
-QString SecondCopyQuestion(const QString& name, const QString& webDate);
-
-// The league's tournaments on the home page, in the order of
-// TournamentListItems: those the posted ones stand for, and every one of a
-// name that may be any of several (`unsure`).
-QList<ListItem> PostedLocalTournaments(Database& db, Long LeagueID, bool NewestFirst, const QList<Long>& standFor,
-                                       const QStringList& unsure);
 
 struct WebTournamentUpload {
     QDate day; // invalid: no date

@@ -22,7 +22,10 @@ QString call(SoapClient& client, const char* operation, const QList<SoapValue>& 
         CheckStoringReply(name, reply, op.rule, op.storing);
         return reply;
     } catch (const SoapError& e) {
-        if (!e.mayHaveArrived())
+        // A fault may come after the service stored the call (a failure in
+        // the middle of its work, or in its answer), so it is as uncertain
+        // as a lost answer.
+        if (!e.mayHaveArrived() && !dynamic_cast<const SoapFault*>(&e))
             throw;
         // A call that stores and sends nothing did nothing, wherever it got.
         if (op.storing == Storing::No)

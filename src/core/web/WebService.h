@@ -11,9 +11,9 @@
 // reply (code, separator, payload) and throws SoapError when the service
 // cannot be reached or its answer is no reply; for a call that stores
 // something, also when the reply cannot be read (CheckStoringReply). When
-// the answer was lost after the call went out, the error says what that
-// means for the call (`answerLost`), and only a call that stores or sends
-// is marked as one that may have arrived. A text holding a character
+// the answer was lost after the call went out, or was a fault, the error
+// says what that means for the call (`answerLost`), and only a call that
+// stores or sends is marked as one that may have arrived. A text holding a character
 // XML cannot carry, and a text that the service lists back (a tournament
 // name, the league's details) holding the list separator, are refused with
 // SoapError naming where they came from, before anything is sent.

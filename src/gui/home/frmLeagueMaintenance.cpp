@@ -60,8 +60,8 @@ void frmLeagueMaintenance::cmdDelete_Click()
         }
         delete lstLeagues->takeItem(row);
         LoadLeague(RowKey(lstLeagues, 0));
-        // Their numbers may be given to other tournaments.
-        if (const std::optional<QString> failed = PostedRecord::ForgetTournaments(tournaments))
+        // Their copies on the home pages are no local tournament's from now on.
+        if (const std::optional<QString> failed = PostedRecord::MarkDeleted(tournaments))
             prompter().message(*failed);
     });
 }

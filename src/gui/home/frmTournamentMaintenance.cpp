@@ -51,8 +51,8 @@ void frmTournamentMaintenance::cmdDelete_Click()
         }
         delete lstTournaments->takeItem(row);
         openTournament().glngCurrentTournamentID = 0;
-        // Its number may be given to another tournament.
-        if (const std::optional<QString> failed = PostedRecord::ForgetTournaments({deleted}))
+        // Its copies on the home pages are no local tournament's from now on.
+        if (const std::optional<QString> failed = PostedRecord::MarkDeleted({deleted}))
             prompter().message(*failed);
     });
 }

@@ -251,21 +251,24 @@ private:
     QList<WebTournament> readPostedAgain();
     // The web numbers of the posted list, but for the entry at `except`.
     QList<Long> listedWebNumbers(int except = -1) const;
-    // The web number of the one copy of the tournament's name that the home
-    // page holds and that stands for no other tournament; none when there
-    // is none or more than one, or the list cannot be read.
-    std::optional<Long> lateCopyOf(const QString& name);
+    // The web number of the copy a post of the tournament whose answer was
+    // lost made, read again from the home page (MatchPosted); none when it
+    // is not there, cannot be told, or the list cannot be read.
+    std::optional<Long> lateCopyOf(Long TournamentID, const QString& name);
     void makeLastComboEntryCurrent();
     // The tournaments on the home page, as the posted list shows them, and
     // the local tournaments they stand for (0 where not known).
     QList<WebTournament> postedEntries() const;
     QList<Long> postedLocalIds() const;
     // The local tournaments whose posting to this league home page may have
-    // arrived, while ZRV runs.
-    QList<Long>& maybePostedHere();
-    // Notes a post in the record of posts, or forgets one; what could not
-    // be kept is told at the end of the walk.
-    void notePost(const QString& name, Long webNumber, Long TournamentID);
+    // arrived without its results (the record of posts).
+    QList<Long> lostPostsHere() const;
+    // Notes a post in the record of posts, a copy that has left the home
+    // page, or a post whose answer was lost; what could not be kept is told
+    // at the end of the walk.
+    void notePost(const QString& name, Long webNumber, Long TournamentID, const QDate& day);
+    void noteGone(const QString& name, Long webNumber, Long TournamentID);
+    void noteLostPost(const QString& name, Long TournamentID);
     // The closing line of a walk, then what of it could not be kept in the
     // record of posts, so that the log ends with that.
     void endWalk(const WalkLine& line);

@@ -9,6 +9,7 @@
 #include "core/store/ProgramSettings.h"
 #include "core/store/SettingsKeys.h"
 #include "core/web/LostAnswers.h"
+#include "core/web/PostedMatch.h"
 #include "gui/controls/ListFillers.h"
 #include "gui/controls/SelectAllText.h"
 #include "gui/controls/TabOrder.h"

@@ -3,7 +3,7 @@
 
 #include "core/platform/Database.h"
 #include "core/platform/SoapDescription.h"
-#include "core/web/LostAnswers.h"
+#include "core/web/PostedMatch.h"
 #include "core/web/PostedRecord.h"
 #include "gui/controls/ListFillers.h"
 #include "gui/platform/BusyPointer.h"
@@ -183,6 +183,12 @@ bool frmWebResultsManager::LoginSuccessful()
     FillTournamentCombo(lstTournamentsNotPosted, mlngLocalLeagueId, true);
     // The e-mail list names what the posted ones stand for.
     CheckRemoveTournaments();
+    if (const std::optional<QString> why = PostedRecord(homePageAddress()).Unreadable())
+        ShowMessage(QStringLiteral("%1 could not be read (%2), so which tournament a copy on the league home page was "
+                                   "posted from may not be known: tournaments posted before may be offered to post "
+                                   "again.  Look on the league home page before posting them.")
+                        .arg(PostedRecord::FileName(), *why),
+                    true);
     LoadTournamentListForEmail(cmbTournament, mlngLocalLeagueId, true);
     if (cmbTournament->currentIndex() < 0)
         makeLastComboEntryCurrent();
@@ -215,20 +221,49 @@ QList<Long> frmWebResultsManager::postedLocalIds() const
     return ids;
 }
 
-QList<Long>& frmWebResultsManager::maybePostedHere() { return lostAnswers().MaybePosted[homePageAddress()]; }
+QList<Long> frmWebResultsManager::lostPostsHere() const
+{
+    QList<Long> ids;
+    for (const LostPost& post : PostedRecord(homePageAddress()).LostPosts())
+        ids << post.TournamentID;
+    return ids;
+}
 
-void frmWebResultsManager::notePost(const QString& name, Long webNumber, Long TournamentID)
+void frmWebResultsManager::notePost(const QString& name, Long webNumber, Long TournamentID, const QDate& day)
 {
     PostedRecord record(homePageAddress());
-    const std::optional<QString> failed = record.Note(webNumber, TournamentID);
+    std::optional<QString> failed = record.Note(webNumber, TournamentID, day);
     if (!failed)
-        return;
-    if (TournamentID > 0)
+        failed = record.ForgetLost(TournamentID);
+    if (failed)
         mUnkept << QStringLiteral("Which tournament %1 on the league home page is could not be kept in %2 (%3), so at "
                                   "the next login you may be asked about it.")
                        .arg(name, PostedRecord::FileName(), *failed);
-    else
+}
+
+void frmWebResultsManager::noteGone(const QString& name, Long webNumber, Long TournamentID)
+{
+    PostedRecord record(homePageAddress());
+    // A copy the record does not place stood for a lost post: gone, that
+    // post is settled.
+    const bool lostPostsCopy = !record.PostedFrom({{webNumber, name}}).contains(webNumber);
+    std::optional<QString> failed = record.Forget(webNumber);
+    if (!failed && TournamentID != 0 && lostPostsCopy)
+        failed = record.ForgetLost(TournamentID);
+    if (failed)
         mUnkept << QStringLiteral("That %1 has left the league home page could not be kept in %2 (%3).")
+                       .arg(name, PostedRecord::FileName(), *failed);
+}
+
+void frmWebResultsManager::noteLostPost(const QString& name, Long TournamentID)
+{
+    LostPost post {TournamentID, {}};
+    for (int i = 0; i < lstTournamentsPosted->count(); ++i)
+        if (lstTournamentsPosted->item(i)->text() == name)
+            post.Before << itemData(lstTournamentsPosted->item(i));
+    if (const std::optional<QString> failed = PostedRecord(homePageAddress()).NoteLost(post))
+        mUnkept << QStringLiteral("That %1 may be on the league home page without its player results could not be kept "
+                                  "in %2 (%3), so once ZRV has been closed it may be listed as posted without them.")
                        .arg(name, PostedRecord::FileName(), *failed);
 }
 
@@ -246,8 +281,9 @@ void frmWebResultsManager::CheckRemoveTournaments()
     for (int i = 0; i < lstTournamentsNotPosted->count(); ++i)
         local.append({lstTournamentsNotPosted->item(i)->text(), itemData(lstTournamentsNotPosted->item(i))});
     const QList<WebTournament> posted = postedEntries();
-    const PostedMatch match = MatchPosted(local, TournamentListItems(gobjDatabase(), 0, false), posted,
-                                          PostedRecord(homePageAddress()).PostedFrom(posted), maybePostedHere());
+    const PostedRecord record(homePageAddress());
+    const PostedMatch match
+        = MatchPosted(local, StoredTournaments(gobjDatabase()), posted, record.PostedFrom(posted), record.LostPosts());
     for (int i = 0; i < lstTournamentsPosted->count(); ++i)
         lstTournamentsPosted->item(i)->setData(LocalTournamentRole, static_cast<int>(match.standsFor.value(i)));
     mUnsure = match.unsure;
@@ -341,11 +377,13 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
             return {};
         }
         // A post whose answer was lost may have been stored since, even
-        // after the window gave up waiting: the home page shows it by name.
-        const std::optional<Long> lateCopy = maybePostedHere().contains(id) ? lateCopyOf(name) : std::nullopt;
-        const QList<Long> onThePage = maybePostedHere() + postedLocalIds();
-        if (!lateCopy && HomePageMayHoldCopy(gobjDatabase(), id, onThePage, mUnsure)
-            && !askWhileBusy(SecondCopyQuestion(name, WebDateText(upload.day)))) {
+        // after the window gave up waiting: its copy is on the home page.
+        const QList<Long> lost = lostPostsHere();
+        const std::optional<Long> lateCopy = lost.contains(id) ? lateCopyOf(id, name) : std::nullopt;
+        const std::optional<QString> question = lateCopy
+            ? std::nullopt
+            : PostQuestion(gobjDatabase(), id, postedEntries(), postedLocalIds(), lost, mUnsure);
+        if (question && !askWhileBusy(*question)) {
             ShowMessage(name + QStringLiteral(" was not sent."), false);
             return {};
         }
@@ -356,17 +394,16 @@ WalkStep frmWebResultsManager::PostTournament(int Index)
             CheckPlayerResult(result);
         if (lateCopy) {
             webNumber = *lateCopy;
-            maybePostedHere().removeAll(id);
         } else {
             const QString reply
                 = sentOnce([&] { return WebService::InsertWebTournament(client(), account(), name, id, upload.day); },
-                           [&] { maybePostedHere() << id; });
+                           [&] { noteLostPost(name, id); });
             if (refused(reply))
                 return {};
             ShowMessage(QStringLiteral("Tournament uploaded."), false);
             webNumber = ReadWebNumber(StripResultCode(reply));
         }
-        notePost(name, *webNumber, id);
+        notePost(name, *webNumber, id, upload.day);
         total = upload.results.size();
         for (WebPlayerResult& result : upload.results) {
             result.webTournament = *webNumber;
@@ -449,10 +486,10 @@ WalkStep frmWebResultsManager::RemoveTournament(int Index)
     }
     if (doubt && !goneFromHomePage(Index, *doubt))
         return {};
-    notePost(name, webNumber, 0);
     // The tournament it stood for leaves the e-mail list; not known, the
     // first of its name.
     const Long local = lstTournamentsPosted->item(Index)->data(LocalTournamentRole).toInt();
+    noteGone(name, webNumber, local);
     const int inCombo = local ? cmbTournament->findData(static_cast<int>(local))
                               : cmbTournament->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (inCombo >= 0) {
@@ -492,21 +529,19 @@ QList<Long> frmWebResultsManager::listedWebNumbers(int except) const
     return numbers;
 }
 
-std::optional<Long> frmWebResultsManager::lateCopyOf(const QString& name)
+std::optional<Long> frmWebResultsManager::lateCopyOf(Long TournamentID, const QString& name)
 {
     try {
-        // A copy that stands for another tournament, by the record of posts
-        // or the posted list, is not this one; of several others, which is
-        // this one is not known, and the director is asked.
+        // Read again: it may have arrived since the list was read. Not a
+        // copy the record places, which has its results.
         const QList<WebTournament> posted = readPostedAgain();
-        QList<Long> claimed = KnownOrigins(TournamentListItems(gobjDatabase(), 0, false), posted,
-                                           PostedRecord(homePageAddress()).PostedFrom(posted))
-                                  .keys();
-        for (int i = 0; i < lstTournamentsPosted->count(); ++i)
-            if (lstTournamentsPosted->item(i)->data(LocalTournamentRole).toInt() != 0)
-                claimed << itemData(lstTournamentsPosted->item(i));
-        if (const QList<WebTournament> copies = UnlistedCopies(posted, name, claimed); copies.size() == 1)
-            return copies.first().number;
+        const PostedRecord record(homePageAddress());
+        const QMap<Long, PostOrigin> recorded = record.PostedFrom(posted);
+        const PostedMatch match
+            = MatchPosted({}, StoredTournaments(gobjDatabase()), posted, recorded, record.LostPosts());
+        for (qsizetype i = 0; i < posted.size(); ++i)
+            if (match.standsFor[i] == TournamentID && posted[i].name == name && !recorded.contains(posted[i].number))
+                return posted[i].number;
     } catch (const std::exception& e) {
         // Not known: the director is asked, as for any post that may have
         // arrived.

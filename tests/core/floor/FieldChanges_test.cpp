@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -202,6 +203,35 @@ INSTANTIATE_TEST_SUITE_P(
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z]")), QString());
         return name.toStdString();
     });
+
+// The director is told each moved player's place now, the place before,
+// and the winnings now before those held, in the money format.
+TEST_F(FieldChanges, TheMovedWinningsMessageSaysEachPlaceAndAmountNowThenBefore)
+{
+    const auto linesAfter = [this](const std::function<void()>& steps) {
+        prompts.messages.clear();
+        steps();
+        QStringList lines;
+        for (const QString& message : prompts.messages)
+            lines << message.split(u'\n').mid(1);
+        return lines;
+    };
+    for (const QChar name : QStringLiteral("ABCDE"))
+        ASSERT_EQ(change(name, true), std::nullopt);
+    eliminate(QStringLiteral("A"));
+    eliminate(QStringLiteral("B"));
+    eliminate(QStringLiteral("C"), QStringLiteral("D"));
+    // Five players: $250/150/100, C 3rd. Taken out, B moves up from 4th.
+    EXPECT_EQ(linesAfter([&] { ASSERT_EQ(change(QStringLiteral("C"), false), std::nullopt); }),
+              QStringList {QStringLiteral("B, 3rd (was 4th): $80 instead of $0")});
+    // A rebuy adds $100 to the $400: 3rd pays $100.
+    EXPECT_EQ(linesAfter([&] {
+                  StoreFloorChange(db, t, [&](OpenTournament& c, FloorRows& rows) {
+                      ASSERT_TRUE(RebuyPlayer(c, index(QStringLiteral("D")), rows));
+                  });
+              }),
+              QStringList {QStringLiteral("B, 3rd: $100 instead of $80")});
+}
 
 TEST_F(FieldChanges, OnceTheWinnerIsDecidedAnEntryIsRefusedAndNothingChanges)
 {

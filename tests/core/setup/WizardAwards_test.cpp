@@ -118,6 +118,16 @@ TEST(WizardAwards, TheAwardQuestionWeighsEveryAwardAgainstTheMoneyTakenIn)
          "The awards and bounties come to $450, with the automatic bounty of $10 for each of the 19 players "
          "expected, more than "
              + Expected + PoolGone + " Keep this award?"},
+        {"two bounties on one player count him once",
+         WizardAwardList({{"0", "1", "7", "Bounty on Ann", "10", "0", "0"},
+                          {"0", "1", "7", "Second bounty on Ann", "0", "0", "0"}}),
+         0,
+         bountyForAll("10"),
+         {},
+         "250",
+         "The awards and bounties come to $450, with the automatic bounty of $10 for each of the 19 players "
+         "expected, more than "
+             + Expected + PoolGone + " Keep this award?"},
         // The bounty being edited may become an award: its player is one
         // without a bounty.
         {"the bounty edited counts for nobody",

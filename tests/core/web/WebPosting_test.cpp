@@ -51,56 +51,6 @@ TEST_F(WebPostingStore, EliminatedByNamesComeFromThePlayersAndNullNumbersReadAsZ
     EXPECT_THROW(ReadTournamentUpload(db, 4711), DatabaseError);
 }
 
-TEST(WebPostingRules, APostedCopyStandsForTheTournamentItWasPostedFromElseForTheOnlyOneOfItsName)
-{
-    // The league's tournaments newest first: this week's Friday Game (4),
-    // last week's (2), "friday game" (3) and Open (1).
-    const QList<ListItem> local {{QStringLiteral("Friday Game"), 4},
-                                 {QStringLiteral("friday game"), 3},
-                                 {QStringLiteral("Friday Game"), 2},
-                                 {QStringLiteral("Open"), 1}};
-    const WebTournament lastWeek {7, QStringLiteral("Friday Game")}, thisWeek {9, QStringLiteral("Friday Game")},
-        open {8, QStringLiteral("Open")}, gone {5, QStringLiteral("Gone")};
-    struct Case {
-        const char* what;
-        QList<WebTournament> posted;
-        QMap<Long, Long> postedFrom;
-        QList<Long> notPosted;
-        QList<Long> standsFor;
-        QStringList unsure;
-        QList<Long> mayHaveArrived = {};
-        QList<ListItem> otherLeagues = {};
-    };
-    const QList<ListItem> anotherOpen {{QStringLiteral("Open"), 6}};
-    const Case cases[] = {
-        {"last week's posted from here", {lastWeek, open}, {{7, 2}}, {4, 3}, {2, 1}, {}},
-        {"both weeks posted from here", {thisWeek, lastWeek}, {{7, 2}, {9, 4}}, {3, 1}, {4, 2}, {}},
-        // A line of the record is only as good as its tournament: deleted,
-        // or of another name now, its copy is of unknown origin.
-        {"posted from a tournament since renamed", {lastWeek}, {{7, 3}}, {4, 3, 2, 1}, {0}, {"Friday Game"}},
-        {"posted from a tournament since deleted", {lastWeek, open}, {{7, 5}}, {4, 3, 2}, {0, 1}, {"Friday Game"}},
-        {"one copy of unknown origin, two of its name", {lastWeek, gone}, {}, {4, 3, 2, 1}, {0, 0}, {"Friday Game"}},
-        {"as many copies of unknown origin", {thisWeek, lastWeek}, {}, {3, 1}, {4, 2}, {}},
-        {"the other known, one left of the name", {thisWeek, lastWeek}, {{9, 4}}, {3, 1}, {4, 2}, {}},
-        {"a post's answer lost, its copy not there", {lastWeek}, {}, {4, 3, 1}, {2}, {}, {4}},
-        {"a post's answer lost, a copy more", {lastWeek, thisWeek}, {}, {4, 3, 2, 1}, {0, 0}, {"Friday Game"}, {4}},
-        // Another league posting to the same account has a tournament of the
-        // name: which of the two the copy is cannot be told, unless the
-        // record says.
-        {"another league's of the name", {open}, {}, {4, 3, 2, 1}, {0}, {"Open"}, {}, anotherOpen},
-        {"another league's of the name, posted from there", {open}, {{8, 6}}, {4, 3, 2, 1}, {6}, {}, {}, anotherOpen},
-    };
-    for (const Case& c : cases) {
-        const PostedMatch match = MatchPosted(local, local + c.otherLeagues, c.posted, c.postedFrom, c.mayHaveArrived);
-        QList<Long> notPosted;
-        for (const ListItem& item : match.notPosted)
-            notPosted << item.ItemData;
-        EXPECT_EQ(notPosted, c.notPosted) << c.what;
-        EXPECT_EQ(match.standsFor, c.standsFor) << c.what;
-        EXPECT_EQ(match.unsure, c.unsure) << c.what;
-    }
-}
-
 TEST(WebPostingRules, ALateCopyHasExactlyTheNameOfTheTournamentPostedAndIsNotListed)
 {
     // Another tournament is never taken for the copy of the one posted, as

@@ -15,9 +15,9 @@ using LeagueListTest = ManageDatabaseTest;
 
 TEST_F(LeagueListTest, DeleteNeverTakesTheLastLeague)
 {
-    // What the record of posts says of Monday's tournaments goes with them.
+    // The record of posts marks Monday's tournaments deleted.
     for (const auto& [webNumber, tournament] : {std::pair {7, week1}, {8, week2}, {9, opener}})
-        ASSERT_EQ(PostedRecord(QStringLiteral("A")).Note(webNumber, tournament), std::nullopt);
+        ASSERT_EQ(PostedRecord(QStringLiteral("A")).Note(webNumber, tournament, {}), std::nullopt);
     frmLeagueMaintenance w;
     ASSERT_EQ(w.lstLeagues->count(), 2);
     w.lstLeagues->setCurrentRow(1); // Monday
@@ -36,7 +36,8 @@ TEST_F(LeagueListTest, DeleteNeverTakesTheLastLeague)
               (QStringList {question, question, QStringLiteral("You must have at least one league.")}));
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM tblLeague")), 1);
     EXPECT_EQ(PostedRecord(QStringLiteral("A")).PostedFrom({{7, {}}, {8, {}}, {9, {}}}),
-              (QMap<Long, Long> {{9, opener}}));
+              (QMap<Long, PostOrigin> {{7, {}}, {8, {}}, {9, {opener, QDate()}}}))
+        << "the copies of Monday's tournaments are no local tournament's";
 }
 
 TEST_F(LeagueListTest, RenameTrimsAndRefusesBlankAndTakenNames)

@@ -41,10 +41,10 @@ TEST_F(TournamentListTest, RenameChangesTheNameAloneAndDeleteClearsTheCurrentTou
     EXPECT_EQ(openTournament().gstrTournamentName, QStringLiteral("Ann's Final"));
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM tblTournament WHERE TournamentName = ?"), {"Ann's Final"}), 1);
 
-    // Posted to two home pages: what the record says of Week 1 goes with it.
+    // Posted to two home pages: the record marks Week 1 deleted on both.
     for (const QString& homePage : {QStringLiteral("A"), QStringLiteral("B")}) {
-        ASSERT_EQ(PostedRecord(homePage).Note(7, week1), std::nullopt);
-        ASSERT_EQ(PostedRecord(homePage).Note(8, week2), std::nullopt);
+        ASSERT_EQ(PostedRecord(homePage).Note(7, week1, {}), std::nullopt);
+        ASSERT_EQ(PostedRecord(homePage).Note(8, week2, {}), std::nullopt);
     }
     prompts.messages.clear();
     w.lstTournaments->setCurrentRow(0); // Week 1, not the open one
@@ -57,7 +57,9 @@ TEST_F(TournamentListTest, RenameChangesTheNameAloneAndDeleteClearsTheCurrentTou
     EXPECT_EQ(openTournament().glngCurrentTournamentID, 0);
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM tblTournament")), 2);
     for (const QString& homePage : {QStringLiteral("A"), QStringLiteral("B")})
-        EXPECT_EQ(PostedRecord(homePage).PostedFrom({{7, {}}, {8, {}}}), (QMap<Long, Long> {{8, week2}}));
+        EXPECT_EQ(PostedRecord(homePage).PostedFrom({{7, {}}, {8, {}}}),
+                  (QMap<Long, PostOrigin> {{7, {}}, {8, {week2, QDate()}}}))
+            << "Week 1's copy is no local tournament's";
 }
 
 // By keys alone: Tab to Rename, Return, type the new name, Return. The old

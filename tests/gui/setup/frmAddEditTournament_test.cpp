@@ -481,6 +481,35 @@ TEST_F(WizardAwards, AnAwardBeyondTheMoneyTakenInIsKeptOnlyWhenTheDirectorSaysSo
     EXPECT_EQ(estimate(2), QStringLiteral("$0"));
 }
 
+// The award dialog names every amount in the money format, whatever the
+// currency.
+TEST_F(WizardAwards, TheAwardDialogsMessagesAreInTheMoneyFormat)
+{
+    programSettings().gstrMoneyFormat = QStringLiteral("EUR #,##0");
+    open(); // 20 players expected at 20: 400 taken in
+    answerAward([](frmAddEditAward& d) { award(d, QStringLiteral("High Hand"), QStringLiteral("1000")); });
+    prompts.answers = {Prompter::Answer::No};
+    c<QPushButton>(QStringLiteral("cmdNewAward"))->click();
+    EXPECT_EQ(
+        prompts.messages,
+        QStringList {QStringLiteral("The awards and bounties come to EUR 1,000, more than the money the estimates "
+                                    "expect to be taken in (EUR 400): the prize pool is EUR 0 and every place "
+                                    "will pay EUR 0. Keep this award?")});
+
+    // A bounty of 999,999,999 for each of 10,000 players expected leaves
+    // no room for another award of as much.
+    type("txtEstNumPlayers", QStringLiteral("10000"));
+    choose("cmbBountyAll", 2);
+    type("txtBountyAllDollars", QStringLiteral("999999999"));
+    answerAward([](frmAddEditAward& d) { award(d, QStringLiteral("High Hand"), QStringLiteral("999999999")); });
+    prompts.messages.clear();
+    c<QPushButton>(QStringLiteral("cmdNewAward"))->click();
+    EXPECT_EQ(prompts.messages,
+              QStringList {QStringLiteral("This award would take the awards total past EUR 9,999,999,999,999.99, the "
+                                          "most that is kept to the cent.  Nothing was entered.")});
+    EXPECT_TRUE(w->awards.Placeholder());
+}
+
 class WizardLevels : public WizardFixture {
 protected:
     ctlDataEntryGrid* levels() const { return c<ctlDataEntryGrid>(QStringLiteral("gridLevels")); }

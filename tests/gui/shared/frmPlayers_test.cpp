@@ -312,6 +312,35 @@ TEST_F(PlayersWindowTest, APlayerPutBackKeepsHisEntryAndUntickingAPlacedOneAsksF
               (QStringList {annStored, QStringLiteral("bob 20 0 2 20 0 0 0"), QStringLiteral("Cy 20 0 1 30 0 0 0")}));
 }
 
+// Delete Player takes a placed player out of the tournament as unticking
+// does, so it says first what the player's result is and what goes with it.
+TEST_F(PlayersWindowTest, DeletingAPlacedEntrantSaysFirstWhatHisResultTakesWithIt)
+{
+    programSettings().gstrMoneyFormat = QStringLiteral("$#,##0");
+    open(false, {}, 0, {{ann, "Ann"}, {bob, "bob"}, {cy, "Cy"}});
+    OpenTournament& t = openTournament();
+    const long i = PlayerIndexByID(t, bob);
+    t.gtypPlayers[i].Finish = 2;
+    t.gtypPlayers[i].Payout = 1250;
+    SaveTournamentPlayer(db, t, Integer(i));
+    window = std::make_unique<frmPlayers>(false);
+    const QStringList before = storedResults();
+
+    window->lstPlayers->setCurrentRow(row(QStringLiteral("bob")));
+    prompts.answers = {Prompter::Answer::No};
+    ClickButton(window->btnRemove);
+
+    EXPECT_EQ(prompts.messages,
+              QStringList {QStringLiteral(
+                  "bob went out 2nd and holds $1,250 of winnings. Taken out, the player's result is deleted, the kill "
+                  "and any bounty of the elimination are taken back, and the players out after the player move up a "
+                  "place, their winnings with them.  The player will be removed from this tournament and from your "
+                  "league; the results of earlier tournaments are kept.  Are you sure you want to remove this player "
+                  "from your league?")});
+    EXPECT_EQ(storedResults(), before) << "No keeps him";
+    EXPECT_NE(row(QStringLiteral("bob")), -1);
+}
+
 TEST_F(PlayersWindowTest, LeagueOnlyModeListsMembersSearchesAndAddsNewOnes)
 {
     frmPlayers& w = open(true);

@@ -11,6 +11,7 @@
 #include "core/store/SettingsKeys.h"
 #include "core/web/LostAnswers.h"
 #include "core/web/PostedRecord.h"
+#include "core/web/WebPosting.h"
 #include "gui/controls/ctlButton.h"
 #include "gui/web/frmWebResultsManager.h"
 
@@ -142,11 +143,15 @@ protected:
     }
 
     // What the record of posts says before the window opens: the home
-    // page's tournament `webNumber` was posted from this local tournament.
-    void postedFromHere(Long webNumber, Long tournament)
+    // page's tournament `webNumber` was posted from this local tournament,
+    // of this day (by default the day it has).
+    void postedFromHere(Long webNumber, Long tournament, std::optional<QDate> day = std::nullopt)
     {
-        const QString homePage = LeagueHomePageAddress(*ResultsSiteAddress(fake.address()), fake.account().league);
-        ASSERT_EQ(PostedRecord(homePage).Note(webNumber, tournament), std::nullopt);
+        ASSERT_EQ(record().Note(webNumber, tournament, day ? *day : TournamentDay(db, tournament)), std::nullopt);
+    }
+    PostedRecord record() const
+    {
+        return PostedRecord(LeagueHomePageAddress(*ResultsSiteAddress(fake.address()), fake.account().league));
     }
 
     static QList<int> data(const QListWidget* list)

@@ -533,8 +533,12 @@ TEST_F(WebPostingWindow, ACallStoredByTheServiceWhoseAnswerIsLostIsSentOnceAndTh
     // The call went out whole, and what came back was no SOAP answer: the
     // connection dropped, no answer within the time-out, bytes that are no
     // XML, an HTML error page or an answer too large to be one. Or it was
-    // one that says stored without the number, or has no result code.
+    // one that says stored without the number, or has no result code, or a
+    // fault that came after the service had stored it.
     const Case cases[] = {
+        {Behaviour::StoreThenFault,
+         QStringLiteral("The web service reported a fault in InsertWebTournament: Timeout expired."),
+         QStringLiteral("Timeout expired.")},
         {Behaviour::StoreThenClose, QStringLiteral("127.0.0.1 closed the connection without answering.")},
         {Behaviour::StoreThenSilent, QStringLiteral("127.0.0.1 did not answer within 1 seconds.")},
         {Behaviour::StoreThenGarbage, QStringLiteral("The reply to InsertWebTournament is not readable XML")},
@@ -573,17 +577,25 @@ TEST_F(WebPostingWindow, ACallStoredByTheServiceWhoseAnswerIsLostIsSentOnceAndTh
         EXPECT_EQ(logLines().mid(logLines().size() - 2),
                   (QStringList {prompts.messages[0], QStringLiteral("0 of 1 selected tournaments posted.")}));
 
-        // Posting it again finds it on the home page by its name, and its
-        // results go to that copy: no second one, no question.
+        // At the next login, after a restart too, nothing of the post is
+        // held in memory: the copy is not taken for the whole post.
         fake.clearScripts();
+        window.reset();
+        open();
+        login(QStringLiteral("secret"));
+        ASSERT_EQ(EntryTexts(window->lstTournamentsNotPosted), QStringList {QStringLiteral("Jan")});
+
+        // Posting it again finds it on the home page, and its results go to
+        // that copy: no second one, no question.
         prompts.messages.clear();
+        const qsizetype calledBefore = fake.calls().size();
+        auto calledNow = [&] { return fake.operationsCalled().mid(calledBefore); };
         qsizetype seen = logLines().size();
         select(window->lstTournamentsNotPosted, {QStringLiteral("Jan")});
         QTest::mouseClick(window->cmdPost, Qt::LeftButton);
         EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('\n').toStdString();
-        EXPECT_EQ(called(),
-                  (QStringList {QStringLiteral("InsertWebTournament"), QStringLiteral("GetWebTournaments"),
-                                QStringLiteral("InsertWebPlayerResult4")}));
+        EXPECT_EQ(calledNow(),
+                  (QStringList {QStringLiteral("GetWebTournaments"), QStringLiteral("InsertWebPlayerResult4")}));
         EXPECT_EQ(newLogLines(seen),
                   (QStringList {QStringLiteral("Getting tournaments posted..."), LateCopyText(QStringLiteral("Jan")),
                                 QStringLiteral("Uploading player result for Ann..."),
