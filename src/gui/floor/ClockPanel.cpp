@@ -183,6 +183,8 @@ void ClockPanel::checkTables()
 
 void ClockPanel::levelBegan() { storeLevel(); }
 
+void ClockPanel::tellDirector(const QString& text) { prompter().message(text); }
+
 void ClockPanel::tmrLevelStore_Timer()
 {
     // The level in force now, never older than the one that failed; and only

@@ -77,6 +77,7 @@ private:
     void refreshScreens(bool bRefreshTables) override;
     void checkTables() override;
     void levelBegan() override;
+    void tellDirector(const QString& text) override;
     void storeLevel();
 
     ClockWidgets w;

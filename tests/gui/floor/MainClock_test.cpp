@@ -194,6 +194,28 @@ TEST_F(LevelClockWindowTest, TheStoredLevelFollowsTheClockAndAFailedWriteStopsNo
     EXPECT_TRUE(prompts.messages[1].contains(QStringLiteral("disk full")));
 }
 
+TEST_F(LevelClockWindowTest, ASleepAcrossTwoLevelsAndABreakShowsAndStoresTheLevelInForce)
+{
+    SetTestLevels(openTournament(), {{4}, {4, 2}, {4}, {4}});
+    w->ResetTimer();
+    showActive();
+    QTest::keyClick(w.data(), Qt::Key_F1);
+    tick(60'000);
+    sounds.played.clear();
+
+    // The lid closed with 3:00 left in level 1, for ten minutes.
+    time.sleep(600'000);
+    tick(500);
+    EXPECT_EQ(level(), QStringLiteral("Level 3"));
+    EXPECT_EQ(timer(), QStringLiteral("3:00"));
+    EXPECT_EQ(caption(), QStringLiteral("Clock: Running"));
+    EXPECT_EQ(storedLevel(), QStringLiteral("3 30/60"));
+    EXPECT_EQ(sounds.played, std::vector<int> {7});
+    EXPECT_EQ(prompts.messages,
+              QStringList {"The computer was asleep for 10 minutes. The clock counted that time: Level 3 is now in "
+                           "force, with 3:00 left."});
+}
+
 TEST_F(LevelClockWindowTest, ALevelBeginsAtOnceWhileAnotherProgramLocksTheDatabase)
 {
     SetTestLevels(openTournament(), {1, 1, 1});
