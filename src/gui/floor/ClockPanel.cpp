@@ -137,6 +137,11 @@ void ClockPanel::showReminder(const QString& text, bool wait)
     }
     setText(w.lblReminder, text);
     if (w.frameReminder) {
+        // The frame takes the height of its text, lines wrapped or several
+        // reminders at once, about the centre where the window placed it.
+        const QPoint centre = w.frameReminder->geometry().center();
+        w.frameReminder->adjustSize();
+        w.frameReminder->move(centre - w.frameReminder->rect().center());
         w.frameReminder->show();
         w.frameReminder->raise();
     }

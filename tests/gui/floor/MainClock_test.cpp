@@ -217,6 +217,27 @@ TEST_F(LevelClockWindowTest, ASleepAcrossTwoLevelsAndABreakShowsAndStoresTheLeve
                            "force, with 3:00 left."});
 }
 
+TEST_F(LevelClockWindowTest, TheRemindersOfLevelsPassedInAStopShowWholeTogether)
+{
+    SetTestLevels(
+        openTournament(),
+        {{1, 0, "Colour up the 25s and the 100s; the 25s leave the tables for good"}, {1, 0, "Last rebuys"}, {1}});
+    w->ResetTimer();
+    showActive();
+    QTest::keyClick(w.data(), Qt::Key_F1);
+    time.advance(150'000);
+    tick(500);
+    EXPECT_EQ(level(), QStringLiteral("Level 3"));
+
+    const QWidget* frame = parts(w).frames.frameReminder;
+    const QLabel* text = parts(w).frames.lblReminder;
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_EQ(text->text(),
+              QStringLiteral("Colour up the 25s and the 100s; the 25s leave the tables for good\nLast rebuys"));
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+    EXPECT_TRUE(w->rect().contains(frame->geometry()));
+}
+
 TEST_F(LevelClockWindowTest, TheEntryRulesFollowEachLevelEndOnce)
 {
     OpenTournament& t = openTournament();
