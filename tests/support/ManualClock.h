@@ -7,6 +7,7 @@
 class ManualClock : public SteadyClock {
 public:
     qint64 now = 1'000'000; // away from 0, so nothing relies on the origin
+    qint64 awake = 500'000; // an origin of its own, as the system's has
 
     ManualClock() { setSteadyClock(this); }
     ~ManualClock() override { setSteadyClock(nullptr); }
@@ -14,5 +15,13 @@ public:
     ManualClock& operator=(const ManualClock&) = delete;
 
     qint64 nowMs() const override { return now; }
-    void advance(qint64 ms) { now += ms; }
+    qint64 awakeMs() const override { return awake; }
+    // Time passes with the machine awake.
+    void advance(qint64 ms)
+    {
+        now += ms;
+        awake += ms;
+    }
+    // The machine sleeps: only the clock that counts sleep moves.
+    void sleep(qint64 ms) { now += ms; }
 };

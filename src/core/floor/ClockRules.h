@@ -6,6 +6,7 @@
 #include <QTime>
 #include <array>
 
+class OpenTournament;
 class ProgramSettings;
 
 // A warning sound: its event plays when this many seconds are left.
@@ -44,3 +45,7 @@ QString ClockCaption(int intType);
 
 // The wall clock as the summary shows it: "9:05 PM".
 QString WallClockText(const QTime& time);
+
+// What the director is told when the machine slept while the clock ran: how
+// long, and where the clock, which counted that time, stands now.
+QString SleepNotice(qint64 sleptMs, const OpenTournament& t, bool running, Long secondsLeft);

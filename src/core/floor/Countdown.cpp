@@ -30,6 +30,15 @@ void Countdown::addMinute(qint64 nowMs)
     mSecondsAtStart = mSecondsLeft;
 }
 
+void Countdown::rebase(qint64 nowMs)
+{
+    if (!mRunning)
+        return;
+    const qint64 elapsed = qMax<qint64>(0, nowMs - mStartMs) / 1000;
+    mStartMs += elapsed * 1000;
+    mSecondsAtStart = mSecondsLeft = static_cast<Long>(qint64(mSecondsAtStart) - elapsed);
+}
+
 void Countdown::stopAtZero()
 {
     mRunning = false;

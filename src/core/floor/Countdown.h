@@ -20,6 +20,9 @@ public:
     void pause(qint64 nowMs);
     // Paused, then one minute more.
     void addMinute(qint64 nowMs);
+    // A running countdown goes on from the last whole second passed, as if
+    // started then with the seconds it had left: its end stays where it is.
+    void rebase(qint64 nowMs);
     // Stopped at 0:00: the period is over, so the next start begins a full one.
     void stopAtZero();
     // Works out the seconds left of a running countdown; they go below 0 when

@@ -16,6 +16,7 @@ struct ClockEffect {
         Reminder, // the level's reminder; with wait the rest waits for its OK
         Pause, // mnClockPause_Click
         ResetTourney, // caption "Clock: Not Running", no break
+        CatchUp, // the tournament takes the plan's missed state
         Advance, // the tournament takes the plan's next state
         RefreshScreens, // RefreshScreens(False)
         ResetTimer, // mnClockReset_Click
@@ -32,6 +33,10 @@ struct ClockEffect {
 
 struct EndOfLevelPlan {
     std::vector<ClockEffect> effects;
+    // The last period that ran out, the one whose end the plan runs: the
+    // current one, unless whole periods ran out unseen after it.
+    LevelState missed;
+    qint64 missedMs = 0; // how long those unseen periods lasted
     LevelState next; // the level, break and blinds that follow
 };
 
@@ -41,4 +46,11 @@ struct EndOfLevelPlan {
 // or the next level. Doubling mode doubles the blinds and runs on; with no
 // blind changes the clock stops at the full length. The table check follows
 // the end-of-level sound.
-EndOfLevelPlan PlanEndOfLevel(const OpenTournament& t);
+//
+// msPastEnd is how long ago the current period reached 0:00 (the machine
+// stopped or slept). The periods after it that ran out whole in that time
+// are passed over: the plan goes to the period in force now, or to the
+// first end that does not run on by itself (the last level, a reminder that
+// waits), with one end sound and one table check; the reminders of the
+// levels passed over show together in the frame.
+EndOfLevelPlan PlanEndOfLevel(const OpenTournament& t, qint64 msPastEnd = 0);

@@ -1,7 +1,6 @@
 #include "core/floor/LevelClock.h"
 
 #include "core/floor/ClockRules.h"
-#include "core/platform/SteadyClock.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/PlayEventSound.h"
 #include "core/store/ProgramSettings.h"
@@ -11,9 +10,17 @@ LevelClock::LevelClock(OpenTournament& t, ProgramSettings& settings, SteadyClock
     : mTournament(t)
     , mSettings(settings)
     , mClock(clock)
+    , mSleep(clock)
     , mView(view)
 {
 }
+
+namespace {
+
+// A shorter stop is no more than a busy machine.
+constexpr qint64 kSleepToTellMs = 1000;
+
+} // namespace
 
 qint64 LevelClock::now() const { return mClock.nowMs(); }
 
@@ -83,6 +90,7 @@ void LevelClock::Tick()
 {
     if (mEnding || !mCountdown.running())
         return;
+    const qint64 slept = mSleep.look();
     const Long left = mCountdown.tick(now());
     const Long shown = qMax<Long>(0, left);
     const Long minutes = shown / 60;
@@ -107,8 +115,13 @@ void LevelClock::Tick()
     if (left < 60)
         mFace.timerVisible = !mFace.timerVisible;
 
-    for (const TimerWarning& warning : TimerWarnings)
-        CheckPlayTimerSound(mSettings, minutes, seconds, warning.seconds, warning.event, mCountdown.secondsAtStart());
+    // Once the period is over its warnings are past: a tick that comes late
+    // (the machine stopped or slept) sounds only its end.
+    if (left >= 1) {
+        for (const TimerWarning& warning : TimerWarnings)
+            CheckPlayTimerSound(mSettings, minutes, seconds, warning.seconds, warning.event,
+                                mCountdown.secondsAtStart());
+    }
 
     mFace.nextBreak = ::AdjustBreakLabel(mTournament, left);
 
@@ -121,6 +134,8 @@ void LevelClock::Tick()
 
     if (left < 1)
         endOfLevel(mCountdown.zeroMs());
+    if (slept >= kSleepToTellMs)
+        mView.tellDirector(SleepNotice(slept, mTournament, running(), secondsLeft()));
 }
 
 void LevelClock::endOfLevel(std::optional<qint64> zeroMs)
@@ -128,8 +143,11 @@ void LevelClock::endOfLevel(std::optional<qint64> zeroMs)
     if (mEnding)
         return;
     mEnding = true;
-    mRestartMs = zeroMs;
-    mPlan = PlanEndOfLevel(mTournament);
+    mPlan = PlanEndOfLevel(mTournament, zeroMs ? qMax<qint64>(0, now() - *zeroMs) : 0);
+    if (zeroMs)
+        mRestartMs = *zeroMs + mPlan.missedMs;
+    else
+        mRestartMs.reset();
     mNextEffect = 0;
     mAdvanced = false;
     runEffects();
@@ -177,6 +195,10 @@ void LevelClock::runEffects()
         case ClockEffect::ResetTourney:
             SetClockCaption(0);
             ::ResetTourney(mTournament);
+            break;
+        case ClockEffect::CatchUp:
+            ApplyLevelState(mTournament, mPlan.missed);
+            mAdvanced = true;
             break;
         case ClockEffect::Advance:
             ApplyLevelState(mTournament, mPlan.next);
@@ -234,5 +256,12 @@ void LevelClock::startClock()
         resetTimer();
     SetClockCaption(1);
     mCountdown.start(mRestartMs.value_or(now()));
+    if (mRestartMs) {
+        // The period began a while ago: it shows the time it has left, and
+        // what was due in it before now is past.
+        mCountdown.rebase(now());
+        mFace.timerText = ClockText(mCountdown.secondsLeft());
+    }
+    mSleep.restart();
     mFace.timerVisible = true;
 }

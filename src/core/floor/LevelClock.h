@@ -3,13 +3,13 @@
 #include "core/floor/BreakLabel.h"
 #include "core/floor/Countdown.h"
 #include "core/floor/EndOfLevel.h"
+#include "core/platform/SteadyClock.h"
 
 #include <QString>
 #include <optional>
 
 class OpenTournament;
 class ProgramSettings;
-class SteadyClock;
 
 // What the level clock shows, for the window to copy into its labels.
 struct ClockFace {
@@ -39,17 +39,23 @@ public:
     // The table check at the end of a level.
     virtual void checkTables() { }
     // A level or break began: the tournament holds its level and blinds, and
-    // the clock already runs (or stands) as the new level wants.
+    // the clock already runs (or stands) as the new level wants. Raised once
+    // per end of a level, however many periods it passed over.
     virtual void levelBegan() { }
+    // A message for the director, after the clock has done its work.
+    virtual void tellDirector(const QString&) { }
 };
 
 // The level clock of the tournament window: the countdown of the current
 // level or break, its warnings and notices, and the end of each level. The
-// countdown is measured on the steady clock in whole seconds. When a level
-// runs out by itself, the next one counts from the moment the last reached
-// 0:00, not from the tick that noticed it, so the clock keeps time over a
-// whole day. While the end of a level is under way (a waiting reminder is
-// up), ticks and commands do nothing.
+// countdown is measured on the steady clock in whole seconds, so the time
+// the machine sleeps counts as the room's time does. When a level runs out
+// by itself, the next one counts from the moment the last reached 0:00, not
+// from the tick that noticed it, so the clock keeps time over a whole day.
+// A tick that comes after a long stop or a sleep goes straight to the
+// period in force, and the director is told of a sleep. While the end of a
+// level is under way (a waiting reminder is up), ticks and commands do
+// nothing.
 class LevelClock {
 public:
     LevelClock(OpenTournament& t, ProgramSettings& settings, SteadyClock& clock, LevelClockView& view);
@@ -100,6 +106,7 @@ private:
     OpenTournament& mTournament;
     ProgramSettings& mSettings;
     SteadyClock& mClock;
+    SleepWatch mSleep; // between the ticks of a running clock
     LevelClockView& mView;
     Countdown mCountdown;
     ClockFace mFace;

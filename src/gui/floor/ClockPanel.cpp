@@ -2,17 +2,14 @@
 
 #include "core/floor/ClockRules.h"
 #include "core/floor/Levels.h"
-#include "core/platform/Database.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/SteadyClock.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/ProgramSettings.h"
-#include "core/store/TournamentStore.h"
 #include "gui/controls/ctlButton.h"
 #include "gui/floor/frmHandTimer.h"
 #include "gui/floor/frmReminder.h"
 
-#include <QDebug>
 #include <QLabel>
 #include <QLayout>
 #include <QTime>
@@ -42,20 +39,14 @@ void keepPlaceWhenHidden(QWidget* widget)
     widget->setSizePolicy(policy);
 }
 
-// Another program (a backup, a database browser) may hold the file for a
-// while: the level's write waits only a moment, so that the window goes on
-// at once, and is tried again later.
-constexpr int kLevelStoreWaitMs = 50;
-constexpr int kLevelStoreRetryMs = 2000;
-
 } // namespace
 
 ClockPanel::ClockPanel(const ClockWidgets& widgets, QObject* parent)
     : QObject(parent)
     , tmrCountDown(new QTimer(this))
     , tmrClock(new QTimer(this))
-    , tmrLevelStore(new QTimer(this))
     , clock(openTournament(), programSettings(), steadyClock(), *this)
+    , levelStore(new LevelStore(this))
     , w(widgets)
 {
     tmrCountDown->setObjectName(QStringLiteral("tmrCountDown"));
@@ -64,10 +55,6 @@ ClockPanel::ClockPanel(const ClockWidgets& widgets, QObject* parent)
     tmrClock->setInterval(5000);
     connect(tmrCountDown, &QTimer::timeout, this, &ClockPanel::tmrCountDown_Timer);
     connect(tmrClock, &QTimer::timeout, this, &ClockPanel::tmrClock_Timer);
-    tmrLevelStore->setObjectName(QStringLiteral("tmrLevelStore"));
-    tmrLevelStore->setSingleShot(true);
-    tmrLevelStore->setInterval(kLevelStoreRetryMs);
-    connect(tmrLevelStore, &QTimer::timeout, this, &ClockPanel::tmrLevelStore_Timer);
     keepPlaceWhenHidden(w.lblTimer);
     keepPlaceWhenHidden(w.picFinished);
 }
@@ -100,7 +87,7 @@ void ClockPanel::Unload()
 {
     tmrCountDown->stop();
     tmrClock->stop();
-    tmrLevelStore->stop();
+    levelStore->Stop();
 }
 
 void ClockPanel::ShowLevel()
@@ -129,14 +116,6 @@ void ClockPanel::clockChanged()
     setText(w.lblNextBreak, face.nextBreak.text);
     setText(w.classicNextBreak, face.nextBreak.shortText);
 
-    const OpenTournament& t = openTournament();
-    const EntryPeriod period {t.gintBlindsLevel, t.gblnOnBreak, t.gintAutoDoubleBlind};
-    if (period != mEntryPeriod) {
-        mEntryPeriod = period;
-        if (onEntryPeriodChanged)
-            onEntryPeriodChanged();
-    }
-
     // The tick runs while the clock does, and not while the end of a level
     // waits for its reminder.
     const bool ticking = clock.running() && !clock.endingLevel();
@@ -158,6 +137,11 @@ void ClockPanel::showReminder(const QString& text, bool wait)
     }
     setText(w.lblReminder, text);
     if (w.frameReminder) {
+        // The frame takes the height of its text, lines wrapped or several
+        // reminders at once, about the centre where the window placed it.
+        const QPoint centre = w.frameReminder->geometry().center();
+        w.frameReminder->adjustSize();
+        w.frameReminder->move(centre - w.frameReminder->rect().center());
         w.frameReminder->show();
         w.frameReminder->raise();
     }
@@ -181,39 +165,11 @@ void ClockPanel::checkTables()
         onCheckTables();
 }
 
-void ClockPanel::levelBegan() { storeLevel(); }
-
-void ClockPanel::tmrLevelStore_Timer()
+void ClockPanel::levelBegan()
 {
-    // The level in force now, never older than the one that failed; and only
-    // for the tournament that it was.
-    if (openTournament().glngCurrentTournamentID == mLevelStoreFor)
-        storeLevel();
+    levelStore->StoreLevel();
+    if (onLevelBegan)
+        onLevelBegan();
 }
 
-void ClockPanel::storeLevel()
-{
-    // Stored at once, so that after a power cut the tournament reopens at the
-    // level the clock had reached. A failed write stops nothing: it is tried
-    // again, and the level is stored in full when the tournament is closed.
-    // The director hears of it once, not at every level, until a write works
-    // again. A tournament not stored yet has no row to follow the clock.
-    tmrLevelStore->stop();
-    const Long id = openTournament().glngCurrentTournamentID;
-    if (id == 0)
-        return;
-    try {
-        const BriefBusyWait brief(gobjDatabase(), kLevelStoreWaitMs);
-        SaveLevelInForce(gobjDatabase(), openTournament());
-        mLevelStoreFailureTold = false;
-    } catch (const DatabaseError& e) {
-        qWarning().noquote() << "Storing the level failed:" << e.what();
-        mLevelStoreFor = id;
-        tmrLevelStore->start();
-        if (mLevelStoreFailureTold)
-            return;
-        mLevelStoreFailureTold = true;
-        prompter().message(QStringLiteral("Unable to store the current level; the clock goes on. %1")
-                               .arg(QString::fromUtf8(e.what())));
-    }
-}
+void ClockPanel::tellDirector(const QString& text) { prompter().message(text); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/floor/LevelClock.h"
+#include "core/floor/LevelStore.h"
 
 #include <QObject>
 #include <QPointer>
@@ -38,16 +39,16 @@ public:
 
     QTimer* tmrCountDown; // 500 ms while the clock runs
     QTimer* tmrClock; // 5 s, the wall clock
-    QTimer* tmrLevelStore; // once, while a level waits to be stored
     LevelClock clock;
+    LevelStore* levelStore; // the stored row follows the clock's level
 
     // SetScreen(bReset) and RefreshScreens(bRefreshTables) of the window.
     std::function<void(bool)> onSetScreen;
     std::function<void(bool)> onRefreshScreens;
     std::function<void()> onCheckTables;
-    // The level, the break or the blind mode changed: the rebuy and add-on
-    // periods with them.
-    std::function<void()> onEntryPeriodChanged;
+    // The clock began a level or break, once per end of a level: what the
+    // rules offer may have changed with it.
+    std::function<void()> onLevelBegan;
 
     // The window's Form_Load: the clock stopped at the full length of the
     // current level, the wall clock shown and running.
@@ -61,13 +62,12 @@ public:
     void mnHandTimer_Click();
     void tmrCountDown_Timer();
     void tmrClock_Timer();
-    void tmrLevelStore_Timer();
 
     // The level caption, blinds and next break again from the tournament,
     // after it changed elsewhere (a load, the set-up).
     void ShowLevel();
     // The window's Form_Unload: the timers stopped, a level store that
-    // waits dropped (the tournament was stored in full on its way out).
+    // waits dropped.
     void Unload();
 
 private:
@@ -77,15 +77,7 @@ private:
     void refreshScreens(bool bRefreshTables) override;
     void checkTables() override;
     void levelBegan() override;
-    void storeLevel();
+    void tellDirector(const QString& text) override;
 
     ClockWidgets w;
-    bool mLevelStoreFailureTold = false; // since the level was last stored
-    Long mLevelStoreFor = 0; // the tournament whose level waits to be stored
-    struct EntryPeriod {
-        Integer level = 0;
-        bool onBreak = false;
-        Integer blindMode = 0;
-        bool operator==(const EntryPeriod&) const = default;
-    } mEntryPeriod;
 };

@@ -93,8 +93,10 @@ frmMain::frmMain(QWidget* parent)
     clockWidgets.lblReminder = frames.lblReminder;
     clock = new ClockPanel(clockWidgets, this);
     clock->onSetScreen = [this](bool bReset) { SetScreen(bReset); };
-    clock->onRefreshScreens = [this](bool bRefreshTables) { RefreshScreens(bRefreshTables); };
-    clock->onEntryPeriodChanged = [this] { FollowEntryRules(); };
+    // The clock's refresh at the end of a level leaves the entry rules to the
+    // level change that follows it, so that they are followed once.
+    clock->onRefreshScreens = [this](bool bRefreshTables) { refreshDisplay(bRefreshTables); };
+    clock->onLevelBegan = [this] { FollowEntryRules(); };
     screens->clockHasMoved = [this] { return clock->clock.hasMoved(); };
     players = new PlayersGridPart({*this,
                                    display,
@@ -247,6 +249,12 @@ bool frmMain::btnClose_Click()
 
 void frmMain::RefreshScreens(bool bRefreshTables)
 {
+    refreshDisplay(bRefreshTables);
+    FollowEntryRules();
+}
+
+void frmMain::refreshDisplay(bool bRefreshTables)
+{
     // Every floor operation ends here; a screen that cannot be filled must
     // not undo the operation that came before.
     const QScopedValueRollback<bool> redrawing(screens->mblnRedrawing, true);
@@ -254,7 +262,6 @@ void frmMain::RefreshScreens(bool bRefreshTables)
     const Long screen = openTournament().glngCurrentScreen;
     if (screen == RulesScreen || screen == CustomMessageScreen)
         LogFailures(QStringLiteral("RefreshScreens: SetScreen"), [this] { SetScreen(false); });
-    FollowEntryRules();
 }
 
 void frmMain::SetScreen(bool bReset) { screens->SetScreen(bReset); }
@@ -276,8 +283,8 @@ void frmMain::ShowSettings(int intNumNext)
     const bool saved = showWizard(intNumNext);
     if (saved) {
         // The stored set-up's level, and the rotating screens for its
-        // settings.
-        SetLevel(openTournament().gintBlindsLevel);
+        // settings; the refresh below follows the entry rules.
+        showLevel(openTournament().gintBlindsLevel);
         SetRotatingScreenLocations();
     }
     RefreshScreens(true);
@@ -288,6 +295,12 @@ void frmMain::ShowSettings(int intNumNext)
 }
 
 void frmMain::SetLevel(Integer intLevel)
+{
+    showLevel(intLevel);
+    FollowEntryRules();
+}
+
+void frmMain::showLevel(Integer intLevel)
 {
     ::SetLevel(openTournament(), intLevel);
     clock->ShowLevel();

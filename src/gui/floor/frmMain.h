@@ -68,7 +68,7 @@ public:
     Integer ChipCountPlayer() const;
     void ShowButtons(bool bByKeyPress);
     // The player buttons and the seat menu offer what the rules offer now:
-    // after every refresh and every change of level or break.
+    // after every refresh and every change of level or break, once each.
     void FollowEntryRules();
 
     // The level clock's calls from other windows.
@@ -100,6 +100,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // RefreshScreens and SetLevel without the entry rules.
+    void refreshDisplay(bool bRefreshTables);
+    void showLevel(Integer intLevel);
+
     // The command row's, menus' and grids' handlers are wired to nearly
     // every part; the tests reach the parts through one access point.
     friend class FloorCommands;

@@ -149,3 +149,23 @@ TEST(EndOfLevel, DoublingAndFixedBlinds)
         (std::vector<K> {K::ShowZero, K::Sound, K::TableCheck, K::ResetTourney, K::Advance, K::ResetTimer, K::Redraw}));
     EXPECT_EQ(plan.next.gdblBig, 50);
 }
+
+TEST(EndOfLevel, ACatchUpShowsTheRemindersPassedAndStopsAtOneThatWaits)
+{
+    // Level 1 ended 2:30 ago: levels 2 and 3 ran out since, and level 3's
+    // reminder holds the clock.
+    OpenTournament t;
+    SetTestLevels(t, {{1, 0, "Colour up the 5s"}, {1, 0, "Last rebuys"}, {1, 0, "Pay the dealers", true}, {1}, {1}});
+    const EndOfLevelPlan plan = PlanEndOfLevel(t, 150'000);
+    EXPECT_EQ(kinds(plan),
+              (std::vector<K> {K::ShowZero, K::Sound, K::TableCheck, K::CatchUp, K::Reminder, K::Pause, K::Reminder,
+                               K::Advance, K::RefreshScreens, K::ResetTimer, K::StartClock, K::Redraw}));
+    EXPECT_EQ(sounds(plan), std::vector<int> {7});
+    EXPECT_EQ(plan.effects[4].text, QStringLiteral("Colour up the 5s\nLast rebuys"));
+    EXPECT_FALSE(plan.effects[4].wait);
+    EXPECT_EQ(plan.effects[6].text, QStringLiteral("Pay the dealers"));
+    EXPECT_TRUE(plan.effects[6].wait);
+    EXPECT_EQ(plan.missed.gintBlindsLevel, 3);
+    EXPECT_EQ(plan.missedMs, 120'000);
+    EXPECT_EQ(plan.next.gintBlindsLevel, 4);
+}

@@ -16,7 +16,12 @@ public:
     QStringList reminders; // "wait:" or "frame:" and the text
     int screens = 0;
     int tableChecks = 0;
+    std::vector<Integer> stored; // the level in force at each level change
+    QStringList told;
+    const OpenTournament* t = nullptr;
     void checkTables() override { ++tableChecks; }
+    void levelBegan() override { stored.push_back(t->gintBlindsLevel); }
+    void tellDirector(const QString& text) override { told << text; }
     void showReminder(const QString& text, bool wait) override
     {
         reminders << (wait ? QStringLiteral("wait:") : QStringLiteral("frame:")) + text;
@@ -30,6 +35,7 @@ protected:
     {
         settings.gint5MinNotice = 1;
         settings.gintNotifyEndOfSession = 1;
+        view.t = &t;
     }
 
     // Runs the clock for a while, a tick every 500 ms.
@@ -142,6 +148,77 @@ TEST_F(LevelClockTest, NextLevelCountsFromTheEndNotFromTheTickThatSawIt)
     time.advance(600); // one second after the end of level 1
     clock.Tick();
     EXPECT_EQ(clock.face().timerText, QStringLiteral("1:59"));
+}
+
+TEST_F(LevelClockTest, AGapGoesStraightToThePeriodInForce)
+{
+    // Four-minute levels with a two-minute break after levels 2 and 4; the
+    // clock is 1:00 into level 1 when the gap begins. From the start: level 2
+    // at 4:00, the break at 8:00, level 3 at 10:00, the last level (6) ends
+    // at 28:00.
+    const QString l1 = QStringLiteral("Level 1"), l2 = QStringLiteral("Level 2"), l3 = QStringLiteral("Level 3");
+    struct {
+        const char* name;
+        qint64 ms;
+        bool asleep; // the machine slept: the time awake stood still
+        QString level;
+        QString left;
+        std::vector<Integer> stored;
+        std::vector<int> sounds;
+        int tableChecks;
+        QString told;
+    } const rows[] = {
+        {"a stop shorter than the level", 30'000, false, l1, "2:30", {}, {}, 0, {}},
+        {"a sleep shorter than the level",
+         30'000,
+         true,
+         l1,
+         "2:30",
+         {},
+         {},
+         0,
+         "The computer was asleep for 30 seconds. The clock counted that time: Level 1 is now in force, with 2:30 "
+         "left."},
+        {"a stop across one level end", 240'000, false, l2, "3:00", {2}, {7}, 1, {}},
+        {"a stop across two levels and a break", 600'000, false, l3, "3:00", {3}, {7}, 1, {}},
+        {"a stop into the break", 490'000, false, "BREAK!", "0:50", {3}, {7, 9}, 1, {}},
+        {"a stop past the last level", 3'600'000, false, "Level 6", "0:00", {6}, {7}, 1, {}},
+        {"a sleep across two levels and a break",
+         600'000,
+         true,
+         l3,
+         "3:00",
+         {3},
+         {7},
+         1,
+         "The computer was asleep for 10 minutes. The clock counted that time: Level 3 is now in force, with 3:00 "
+         "left."},
+    };
+    for (const auto& row : rows) {
+        SetTestLevels(t, {{4}, {4, 2}, {4}, {4, 2}, {4}, {4}});
+        clock.ResetTimer();
+        clock.ClockStart();
+        run(60'000);
+        sounds.played.clear();
+        view = RecordingView();
+        view.t = &t;
+
+        if (row.asleep)
+            time.sleep(row.ms);
+        else
+            time.advance(row.ms);
+        clock.Tick();
+        // The next tick plays no warning that fell in the gap.
+        run(500);
+
+        EXPECT_EQ(LevelCaption(t), row.level) << row.name;
+        EXPECT_EQ(clock.face().timerText, row.left) << row.name;
+        EXPECT_EQ(view.stored, row.stored) << row.name;
+        EXPECT_EQ(sounds.played, row.sounds) << row.name;
+        EXPECT_EQ(view.tableChecks, row.tableChecks) << row.name;
+        EXPECT_EQ(view.told, row.told.isEmpty() ? QStringList() : QStringList {row.told}) << row.name;
+        EXPECT_EQ(clock.running(), row.left != QStringLiteral("0:00")) << row.name;
+    }
 }
 
 TEST_F(LevelClockTest, SkipTwiceTwoLevels)

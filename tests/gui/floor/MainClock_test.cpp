@@ -14,6 +14,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -194,6 +195,99 @@ TEST_F(LevelClockWindowTest, TheStoredLevelFollowsTheClockAndAFailedWriteStopsNo
     EXPECT_TRUE(prompts.messages[1].contains(QStringLiteral("disk full")));
 }
 
+TEST_F(LevelClockWindowTest, ASleepAcrossTwoLevelsAndABreakShowsAndStoresTheLevelInForce)
+{
+    SetTestLevels(openTournament(), {{4}, {4, 2}, {4}, {4}});
+    w->ResetTimer();
+    showActive();
+    QTest::keyClick(w.data(), Qt::Key_F1);
+    tick(60'000);
+    sounds.played.clear();
+
+    // The lid closed with 3:00 left in level 1, for ten minutes.
+    time.sleep(600'000);
+    tick(500);
+    EXPECT_EQ(level(), QStringLiteral("Level 3"));
+    EXPECT_EQ(timer(), QStringLiteral("3:00"));
+    EXPECT_EQ(caption(), QStringLiteral("Clock: Running"));
+    EXPECT_EQ(storedLevel(), QStringLiteral("3 30/60"));
+    EXPECT_EQ(sounds.played, std::vector<int> {7});
+    EXPECT_EQ(prompts.messages,
+              QStringList {"The computer was asleep for 10 minutes. The clock counted that time: Level 3 is now in "
+                           "force, with 3:00 left."});
+}
+
+TEST_F(LevelClockWindowTest, TheRemindersOfLevelsPassedInAStopShowWholeTogether)
+{
+    SetTestLevels(
+        openTournament(),
+        {{1, 0, "Colour up the 25s and the 100s; the 25s leave the tables for good"}, {1, 0, "Last rebuys"}, {1}});
+    w->ResetTimer();
+    showActive();
+    QTest::keyClick(w.data(), Qt::Key_F1);
+    time.advance(150'000);
+    tick(500);
+    EXPECT_EQ(level(), QStringLiteral("Level 3"));
+
+    const QWidget* frame = parts(w).frames.frameReminder;
+    const QLabel* text = parts(w).frames.lblReminder;
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_EQ(text->text(),
+              QStringLiteral("Colour up the 25s and the 100s; the 25s leave the tables for good\nLast rebuys"));
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+    EXPECT_TRUE(w->rect().contains(frame->geometry()));
+}
+
+TEST_F(LevelClockWindowTest, TheEntryRulesFollowEachLevelEndOnce)
+{
+    OpenTournament& t = openTournament();
+    SetTestLevels(t, {{1}, {1, 1}, {1}, {1}, {1}, {1}});
+    t.gintPlayersPerTable = 5;
+    t.gtypPlayers[1].Table = 1;
+    t.gtypPlayers[1].Seat = 1;
+    w->ResetTimer();
+    showActive();
+    QTest::keyClick(w.data(), Qt::Key_F1);
+
+    // The seat menu is up over a seated player: each time the window follows
+    // the entry rules, it writes the menu's Buy-in entry afresh. The test
+    // blanks the entry after each write, so that every one shows.
+    clickSeat(1, 1);
+    QMenu* seatMenu = menu("mnMovePlayerPopup");
+    seatMenu->popup(QPoint(0, 0));
+    ASSERT_TRUE(seatMenu->isVisible());
+    QAction* buyin = action("mnBuyin");
+    const QString blank = QStringLiteral("-");
+    buyin->setText(blank);
+    int follows = 0;
+    QObject::connect(buyin, &QAction::changed, seatMenu, [&] {
+        if (buyin->text() != blank) {
+            ++follows;
+            buyin->setText(blank);
+        }
+    });
+
+    const struct {
+        const char* name;
+        qint64 ms;
+        const char* level;
+    } ends[] = {
+        {"a level end", 60'000, "Level 2"},
+        {"a level end into a break", 60'000, "BREAK!"},
+        {"the end of the break", 60'000, "Level 3"},
+        {"a stop across three levels", 180'500, "Level 6"},
+    };
+    for (const auto& end : ends) {
+        follows = 0;
+        if (end.ms > 60'000)
+            time.advance(end.ms - 500);
+        tick(end.ms > 60'000 ? 500 : end.ms);
+        EXPECT_EQ(level(), QString::fromLatin1(end.level)) << end.name;
+        ASSERT_TRUE(seatMenu->isVisible()) << end.name;
+        EXPECT_EQ(follows, 1) << end.name;
+    }
+}
+
 TEST_F(LevelClockWindowTest, ALevelBeginsAtOnceWhileAnotherProgramLocksTheDatabase)
 {
     SetTestLevels(openTournament(), {1, 1, 1});
@@ -202,7 +296,7 @@ TEST_F(LevelClockWindowTest, ALevelBeginsAtOnceWhileAnotherProgramLocksTheDataba
     QTest::keyClick(w.data(), Qt::Key_F1);
     // Saves wait long for a lock; the level's write must not.
     db.setBusyWait(60'000);
-    QTimer* retry = parts(w).clock->tmrLevelStore;
+    QTimer* retry = parts(w).clock->levelStore->tmrLevelStore;
     {
         const ExpectedWarning logged(QStringLiteral("database is locked"));
         ForeignWriteLock lock(db.fileName());
