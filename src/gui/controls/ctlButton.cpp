@@ -6,6 +6,7 @@
 #include "gui/controls/ClickableLabel.h"
 #include "gui/controls/RectangleShape.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -130,6 +131,14 @@ QVariantMap ctlButton::WriteProperties() const
 
 void ctlButton::focusInEvent(QFocusEvent* event)
 {
+    // Tab passes over a greyed button: a stop that shows no border would
+    // leave the director's keys where he cannot see them.
+    const Qt::FocusReason reason = event->reason();
+    if (!lbl->isEnabled() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+        QWidget::focusInEvent(event);
+        focusNextPrevChild(reason == Qt::TabFocusReason);
+        return;
+    }
     if (lbl->isEnabled()) {
         shpBorder->show();
         shpBorder->raise();

@@ -14,9 +14,10 @@ class RectangleShape;
 // pictures. Click is its one event.
 //
 // Enabled concerns the caption only: a disabled button greys its caption,
-// takes no click on it, shows no focus border and ignores Enter, yet can
-// still take the focus, and its clock pictures stay clickable. It hides
-// QWidget::setEnabled on purpose; call it through a ctlButton.
+// takes no click on it, shows no focus border and ignores Enter, and its
+// clock pictures stay clickable; code can still give it the focus, but Tab
+// passes over it. It hides QWidget::setEnabled on purpose; call it through
+// a ctlButton.
 class ctlButton : public QWidget {
     Q_OBJECT
 public:
