@@ -4,10 +4,10 @@
 #include "core/store/TextHelpers.h"
 #include "gui/controls/Artwork.h"
 #include "gui/controls/ClickableLabel.h"
+#include "gui/controls/CommandButton.h"
 #include "gui/controls/RectangleShape.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 
 namespace {
 
@@ -53,6 +53,10 @@ ctlButton::ctlButton(QWidget* parent)
 
     connect(lbl, &ClickableLabel::clicked, this, [this] {
         if (lbl->isEnabled())
+            emit Click();
+    });
+    PressedByReturn(this, [this] {
+        if (lbl->isEnabled() && !shpBorder->isHidden())
             emit Click();
     });
     connect(picStartTimer, &ClickableLabel::clicked, this, &ctlButton::Click);
@@ -150,17 +154,6 @@ void ctlButton::focusOutEvent(QFocusEvent* event)
 {
     shpBorder->hide();
     QWidget::focusOutEvent(event);
-}
-
-void ctlButton::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (lbl->isEnabled() && !shpBorder->isHidden())
-        emit Click();
 }
 
 void ctlButton::resizeEvent(QResizeEvent* event)

@@ -59,8 +59,11 @@ TEST_F(ctlButtonTest, EnterClicksOnlyWhileTheFocusBorderShows)
     tabToButton();
     EXPECT_TRUE(border->isVisible());
     QTest::keyClick(button, Qt::Key_Return);
-    QTest::keyClick(button, Qt::Key_Enter);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(clicks.count(), 2);
+    // Return with Shift, Ctrl or Alt presses no button of the program.
+    for (Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        QTest::keyClick(button, Qt::Key_Return, held);
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_EQ(clicks.count(), 2);
 
