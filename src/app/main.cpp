@@ -1,5 +1,6 @@
 #include "core/platform/AppPaths.h"
 #include "core/platform/VersionAnswer.h"
+#include "gui/controls/HeldKeys.h"
 #include "gui/home/ProgramStart.h"
 #include "gui/platform/DesktopLinkOpener.h"
 #include "gui/platform/MessagePrompter.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(ZRV_VERSION));
     // The home window decides when the program ends.
     app.setQuitOnLastWindowClosed(false);
+    ActOnceOnHeldKeys(app);
 
     MessagePrompter messageBoxes;
     setPrompter(&messageBoxes);

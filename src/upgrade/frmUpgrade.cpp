@@ -1,6 +1,7 @@
 #include "upgrade/frmUpgrade.h"
 
 #include "core/platform/ProgramTitle.h"
+#include "gui/controls/CommandButton.h"
 #include "gui/controls/Named.h"
 #include "upgrade/FileOperations.h"
 #include "upgrade/UpgradeEngine.h"
@@ -44,7 +45,7 @@ frmUpgrade::frmUpgrade(const QString& toolFolder, const QString& dataFolder, Upg
     Label1 = named(new QLabel(QStringLiteral("Previous Version Location"), this), QStringLiteral("Label1"));
     txtFile = named(new QLineEdit(DefaultProgramPath(toolFolder), this), QStringLiteral("txtFile"));
     txtFile->setMinimumWidth(360);
-    cmdBrowse = named(new QPushButton(QStringLiteral(".."), this), QStringLiteral("cmdBrowse"));
+    cmdBrowse = CommandButton(this, QStringLiteral("cmdBrowse"), QStringLiteral(".."));
     cmdBrowse->setFixedWidth(cmdBrowse->sizeHint().height() * 3 / 2);
     Label2 = named(
         new QLabel(
@@ -52,11 +53,10 @@ frmUpgrade::frmUpgrade(const QString& toolFolder, const QString& dataFolder, Upg
             this),
         QStringLiteral("Label2"));
     Label2->setWordWrap(true);
-    cmdUpgrade = named(new QPushButton(QStringLiteral("Upgrade"), this), QStringLiteral("cmdUpgrade"));
-    // Return in the path presses Upgrade; on Browse or Exit, while they hold
-    // the keys, it presses them (auto-default, as Qt makes a dialog's buttons).
-    cmdUpgrade->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Exit"), this), QStringLiteral("cmdCancel"));
+    // Return in the path presses Upgrade, the default; on a button that holds
+    // the keys it presses that button.
+    cmdUpgrade = CommandButton(this, QStringLiteral("cmdUpgrade"), QStringLiteral("Upgrade"), true);
+    cmdCancel = CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Exit"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label1, 0, 0, 1, 2);

@@ -1,4 +1,5 @@
 #include "core/platform/ProgramFiles.h"
+#include "gui/controls/HeldKeys.h"
 #include "upgrade/UpgradeEngine.h"
 #include "upgrade/frmUpgrade.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(UpgradeProgramName());
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+    ActOnceOnHeldKeys(app);
 
     frmUpgrade window(QCoreApplication::applicationDirPath(), ZrvDataFolder());
     window.show();

@@ -69,7 +69,7 @@ expect 'the upgrade including a header to link' \
 
 plant app '#include "gui/floor/frmMain.h"'
 expect 'the main reaching past the start' \
-    '#include "gui/floor/frmMain.h": app includes only core/platform, gui/platform and gui/home/ProgramStart.h'
+    '#include "gui/floor/frmMain.h": app includes only core/platform, gui/platform, gui/home/ProgramStart.h and gui/controls/HeldKeys.h'
 
 plant gui/shared '#include "upgrade/UpgradeEngine.h"'
 expect 'ZRV including the upgrade' '#include "upgrade/UpgradeEngine.h": gui includes nothing of app or upgrade'

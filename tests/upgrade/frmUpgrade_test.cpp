@@ -1,3 +1,4 @@
+#include "HeldKey.h"
 #include "UpgradeTestFolder.h"
 #include "upgrade/UpgradePrompts.h"
 #include "upgrade/frmUpgrade.h"
@@ -117,4 +118,17 @@ TEST_F(UpgradeWindow, ReturnOnAFocusedButtonPressesThatButtonOnly)
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(folder.snapshot(), before);
+}
+
+// Return held down on Upgrade tries once: the failure stays up to be read,
+// not closed or repeated by the keyboard's repeats.
+TEST_F(UpgradeWindow, AReturnHeldDownOnUpgradeTriesOnce)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
+    QFile::remove(folder.paths.database);
+    control<QWidget>("cmdUpgrade")->setFocus();
+    HeldKey held(Qt::Key_Return);
+    ASSERT_TRUE(held.hold());
+    EXPECT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(window.isVisible());
 }

@@ -235,7 +235,8 @@ QList<TableChoice> DropTableChoices(const OpenTournament& t, int tableID)
     const Occupancy o(t);
     for (Integer k = 1; k <= o.TableCount; ++k) {
         const Integer n = o.Tables[k].SeatedCount;
-        choices.append({k, n, GetTableLabel(k, tableID) + QStringLiteral(" - %1 Players").arg(n)});
+        if (n > 0)
+            choices.append({k, n, GetTableLabel(k, tableID) + QStringLiteral(" - %1 Players").arg(n)});
     }
     return choices;
 }

@@ -47,6 +47,8 @@ struct TableChoice {
     Integer Count = 0;
     QString Text; // "<table> - n Players"
 };
+// The tables a director can break up: those where players sit. A table
+// nobody sits at has nobody to move.
 QList<TableChoice> DropTableChoices(const OpenTournament& t, int tableID);
 // Whether the players of a table fit into the free seats at the other tables.
 bool DropTableHasRoom(const OpenTournament& t, Integer table);

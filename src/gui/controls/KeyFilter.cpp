@@ -43,8 +43,7 @@ void OnReturn(QWidget* control, std::function<void()> action)
     FilterKeys(control, [action = std::move(action)](QKeyEvent* key) {
         if (!IsReturnKey(key))
             return false;
-        if (!key->isAutoRepeat())
-            action();
+        action();
         return true;
     });
 }

@@ -10,5 +10,5 @@ class QWidget;
 void FilterKeys(QWidget* control, std::function<bool(QKeyEvent*)> handler);
 
 // Return and Enter in the control run the action instead of whatever the
-// control or its window would do with them; a key held down runs it once.
+// control or its window would do with them.
 void OnReturn(QWidget* control, std::function<void()> action);

@@ -4,9 +4,10 @@
 #include "core/store/TextHelpers.h"
 #include "gui/controls/Artwork.h"
 #include "gui/controls/ClickableLabel.h"
+#include "gui/controls/CommandButton.h"
 #include "gui/controls/RectangleShape.h"
 
-#include <QKeyEvent>
+#include <QFocusEvent>
 
 namespace {
 
@@ -52,6 +53,10 @@ ctlButton::ctlButton(QWidget* parent)
 
     connect(lbl, &ClickableLabel::clicked, this, [this] {
         if (lbl->isEnabled())
+            emit Click();
+    });
+    PressedByReturn(this, [this] {
+        if (lbl->isEnabled() && !shpBorder->isHidden())
             emit Click();
     });
     connect(picStartTimer, &ClickableLabel::clicked, this, &ctlButton::Click);
@@ -130,6 +135,14 @@ QVariantMap ctlButton::WriteProperties() const
 
 void ctlButton::focusInEvent(QFocusEvent* event)
 {
+    // Tab passes over a greyed button: a stop that shows no border would
+    // leave the director's keys where he cannot see them.
+    const Qt::FocusReason reason = event->reason();
+    if (!lbl->isEnabled() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+        QWidget::focusInEvent(event);
+        focusNextPrevChild(reason == Qt::TabFocusReason);
+        return;
+    }
     if (lbl->isEnabled()) {
         shpBorder->show();
         shpBorder->raise();
@@ -141,17 +154,6 @@ void ctlButton::focusOutEvent(QFocusEvent* event)
 {
     shpBorder->hide();
     QWidget::focusOutEvent(event);
-}
-
-void ctlButton::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (lbl->isEnabled() && !shpBorder->isHidden())
-        emit Click();
 }
 
 void ctlButton::resizeEvent(QResizeEvent* event)

@@ -13,10 +13,14 @@ class RectangleShape;
 // while it has the focus, and instead of the caption one of two clock
 // pictures. Click is its one event.
 //
+// Return and Enter press it while its focus border shows, by the program's
+// one rule for Return on a button (CommandButton.h).
+//
 // Enabled concerns the caption only: a disabled button greys its caption,
-// takes no click on it, shows no focus border and ignores Enter, yet can
-// still take the focus, and its clock pictures stay clickable. It hides
-// QWidget::setEnabled on purpose; call it through a ctlButton.
+// takes no click on it, shows no focus border and ignores Enter, and its
+// clock pictures stay clickable; code can still give it the focus, but Tab
+// passes over it. It hides QWidget::setEnabled on purpose; call it through
+// a ctlButton.
 class ctlButton : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +51,6 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

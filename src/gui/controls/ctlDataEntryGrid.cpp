@@ -3,6 +3,7 @@
 #include "core/store/CellTextOrder.h"
 #include "core/store/GridError.h"
 #include "gui/controls/FlexGrid.h"
+#include "gui/controls/HeldKeys.h"
 #include "gui/controls/KeyCodes.h"
 
 #include <QClipboard>
@@ -15,6 +16,7 @@ ctlDataEntryGrid::ctlDataEntryGrid(QWidget* parent)
 {
     grid->setObjectName(QStringLiteral("grid"));
     setFocusProxy(grid);
+    TakesTyping(grid); // its cells are typed into
     connect(grid, &FlexGrid::EnterCell, this, &ctlDataEntryGrid::grid_EnterCell);
     connect(grid, &FlexGrid::LeaveCell, this, &ctlDataEntryGrid::grid_LeaveCell);
     connect(grid, &FlexGrid::KeyPress, this, &ctlDataEntryGrid::grid_KeyPress);

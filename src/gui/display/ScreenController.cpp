@@ -119,9 +119,14 @@ void ScreenController::loadRichText(Long screen)
 void ScreenController::SwitchView(Long index)
 {
     ResetDisplayTimer();
+    const bool playersShowing = mShownScreen == PlayersScreen;
     openTournament().glngCurrentScreen = index;
     SetViewMenu();
     SetScreen(true);
+    // Asked for by the director (Ctrl+P, the View menu), the players take
+    // his keys even when they showed already and the keys were elsewhere.
+    if (index == PlayersScreen && playersShowing)
+        playersScreenShown();
 }
 
 void ScreenController::SetViewMenu()

@@ -47,7 +47,8 @@ public:
     std::function<void()> placeRotatingScreens = [] {};
     // A screen without the players grid shows: the player buttons go with it.
     std::function<void()> leavePlayersScreen = [] {};
-    // The players screen shows after another (or first): the keys go to it.
+    // The players screen shows after another (or first), or the director
+    // asks for it: the keys go to it.
     std::function<void()> playersScreenShown = [] {};
     // The layout of a screen's own panel (screens without one: nothing).
     std::function<void(Long screen)> layoutScreen = [](Long) {};

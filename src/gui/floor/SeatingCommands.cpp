@@ -145,11 +145,15 @@ void SeatingCommands::DropTable()
         return;
     const OpenTournament& t = openTournament();
     const QList<TableChoice> choices = DropTableChoices(t, programSettings().gintTableID);
+    if (choices.isEmpty()) {
+        prompter().message(QStringLiteral("No player is seated at any table: there is no table to reduce."));
+        return;
+    }
     QStringList lines;
     for (const TableChoice& c : choices)
         lines << c.Text;
     const std::optional<int> chosen = picked(pickTable, lines);
-    if (!chosen || choices[*chosen].Count == 0)
+    if (!chosen)
         return;
     const Integer table = choices[*chosen].Table;
     if (!DropTableHasRoom(t, table)) {

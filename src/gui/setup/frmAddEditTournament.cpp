@@ -249,9 +249,17 @@ void frmAddEditTournament::ShowWizardPage(int intPage)
 void frmAddEditTournament::keysToFirstField()
 {
     // Each page opens with the keys in its first field: a director who
-    // types the tournament's name types it there, not into a check box.
-    if (QWidget* first = FirstField(frameTourney[mintCurrentPage]))
-        first->setFocus(Qt::TabFocusReason);
+    // types the tournament's name types it there, not into a check box. A
+    // grid takes them on its first row of values, not on its captions.
+    QWidget* first = FirstField(frameTourney[mintCurrentPage]);
+    if (!first)
+        return;
+    if (auto* grid = qobject_cast<FlexGrid*>(first);
+        grid && grid->Row() < grid->FixedRows() && grid->Rows() > grid->FixedRows()) {
+        grid->setRow(grid->FixedRows());
+        grid->setCol(std::max(grid->Col(), grid->FixedCols()));
+    }
+    first->setFocus(Qt::TabFocusReason);
 }
 
 void frmAddEditTournament::cmdNext_Click() { ShowWizardPage(mintCurrentPage + 1); }

@@ -117,10 +117,11 @@ frmWebResultsManager::frmWebResultsManager(QWidget* parent)
     close->addWidget(cmdClose);
     root->addLayout(close);
 
-    for (QWidget* box : {static_cast<QWidget*>(txtPassword), static_cast<QWidget*>(txtLoginForSecurityQuestion),
-                         static_cast<QWidget*>(txtConfirmPassword[0]), static_cast<QWidget*>(txtConfirmPassword[1]),
-                         static_cast<QWidget*>(txtLeagueMessage)})
-        box->installEventFilter(this);
+    DefaultFrom(txtPassword, cmdLogin);
+    DefaultFrom(txtLoginForSecurityQuestion, cmdGetSecurityQuestion);
+    DefaultFrom(txtConfirmPassword[1], cmdChange);
+    DefaultFrom(txtConfirmPassword[0], cmdChangePassword);
+    DefaultFrom(txtLeagueMessage, cmdUpdateLeagueMessage);
     connectHandlers();
     resize(820, 520);
     Form_Load();
@@ -293,28 +294,6 @@ void frmWebResultsManager::Form_Activate()
         optRenew->setChecked(true);
     else
         optLogin->setChecked(true);
-}
-
-bool frmWebResultsManager::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::FocusIn) {
-        QPushButton* button = nullptr;
-        if (watched == txtPassword)
-            button = cmdLogin;
-        else if (watched == txtLoginForSecurityQuestion)
-            button = cmdGetSecurityQuestion;
-        else if (watched == txtConfirmPassword[1])
-            button = cmdChange;
-        else if (watched == txtConfirmPassword[0])
-            button = cmdChangePassword;
-        else if (watched == txtLeagueMessage)
-            button = cmdUpdateLeagueMessage;
-        if (button) {
-            for (QPushButton* b : findChildren<QPushButton*>())
-                b->setDefault(b == button);
-        }
-    }
-    return QDialog::eventFilter(watched, e);
 }
 
 void frmWebResultsManager::HideFrames()

@@ -221,6 +221,19 @@ TEST(Balancing, RandomFieldsEndEvenOnTheFewestTables)
     }
 }
 
+// A table the players have left is not offered for breaking up: there is
+// nobody to move.
+TEST(Seating, ReducingOffersOnlyTablesWherePlayersSit)
+{
+    OpenTournament t = FieldOf(16, 10);
+    SeatTables(t, {10, 6});
+    for (long i = 11; i <= 16; ++i)
+        KnockOut(t, i, static_cast<Integer>(27 - i));
+    const QList<TableChoice> choices = DropTableChoices(t, 0);
+    ASSERT_EQ(choices.size(), 1);
+    EXPECT_EQ(choices[0].Text, QStringLiteral("1 - 10 Players"));
+}
+
 TEST(Seating, ReduceMoveAndUnseatByHand)
 {
     OpenTournament t = FieldOf(16, 10);

@@ -2,6 +2,7 @@
 
 #include "gui/controls/RectangleShape.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -58,8 +59,11 @@ TEST_F(ctlButtonTest, EnterClicksOnlyWhileTheFocusBorderShows)
     tabToButton();
     EXPECT_TRUE(border->isVisible());
     QTest::keyClick(button, Qt::Key_Return);
-    QTest::keyClick(button, Qt::Key_Enter);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(clicks.count(), 2);
+    // Return with Shift, Ctrl or Alt presses no button of the program.
+    for (Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        QTest::keyClick(button, Qt::Key_Return, held);
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_EQ(clicks.count(), 2);
 
@@ -68,10 +72,11 @@ TEST_F(ctlButtonTest, EnterClicksOnlyWhileTheFocusBorderShows)
     QTest::keyClick(button, Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 2);
 
-    // Focus gained while disabled shows no border; enabling it afterwards
+    // Focus given while disabled shows no border; enabling it afterwards
     // does not bring one, so Enter still does nothing.
     button->setEnabled(false);
-    tabToButton();
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
     EXPECT_FALSE(border->isVisible());
     button->setEnabled(true);
     QTest::keyClick(button, Qt::Key_Return);
@@ -85,7 +90,11 @@ TEST_F(ctlButtonTest, DisabledCaptionTakesNoClickButPicturesDo)
     auto* lbl = part<QLabel>("lbl");
     EXPECT_FALSE(lbl->isEnabled());
     QTest::mouseClick(lbl, Qt::LeftButton);
-    tabToButton();
+    // Tab passes over it: no stop that shows no border.
+    txtFirst->setFocus();
+    QTest::keyClick(txtFirst, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), txtFirst);
+    button->setFocus();
     EXPECT_FALSE(part<RectangleShape>("shpBorder")->isVisible());
     QTest::keyClick(button, Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 0);

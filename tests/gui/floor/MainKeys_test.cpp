@@ -133,3 +133,23 @@ TEST_F(MainKeysTest, TheKeysActAgainWhenADialogOfTheWindowCloses)
         }
     }
 }
+
+// Ctrl+P puts the keys on the players grid at its selected row, also when
+// the players show already and the director had tabbed to the command row:
+// his next Down moves the grid, not along the row.
+TEST_F(MainKeysTest, CtrlPPutsTheKeysOnThePlayersGridAtItsRow)
+{
+    showActive();
+    w->RefreshScreens(true);
+    auto* grid = control<FlexGrid>("grid");
+    QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    ASSERT_EQ(grid->Row(), 1);
+    ASSERT_TRUE(TabTo(control("btnAdd")));
+
+    QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->Row(), 1);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(grid->Row(), 2);
+}

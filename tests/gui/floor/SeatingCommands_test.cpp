@@ -79,7 +79,8 @@ TEST_F(SeatingWindowTest, CommandsSeatStoreAndRefuseTablesWithoutSeats)
         EXPECT_EQ(storedTable(i), openTournament().gtypPlayers[i].Table);
     }
 
-    // Reducing: the table picker lists every table; a table without room is refused.
+    // Reducing: the table picker lists the tables where players sit; a
+    // table without room is refused.
     pick = 0;
     action("mnReduceTables")->trigger();
     EXPECT_EQ(offered.size(), 2);
@@ -87,6 +88,12 @@ TEST_F(SeatingWindowTest, CommandsSeatStoreAndRefuseTablesWithoutSeats)
 
     action("mnClearSeats")->trigger();
     EXPECT_EQ(storedTable(1) + storedTable(2) + storedTable(3), 0);
+    // With nobody seated there is no table to offer, and the director is told.
+    offered.clear();
+    action("mnReduceTables")->trigger();
+    EXPECT_TRUE(offered.isEmpty());
+    EXPECT_EQ(prompts.messages.last(),
+              QStringLiteral("No player is seated at any table: there is no table to reduce."));
 }
 
 TEST_F(SeatingWindowTest, SeatChartCommandsGoBySeatNeverByName)

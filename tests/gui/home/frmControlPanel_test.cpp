@@ -291,6 +291,13 @@ TEST_F(HomeWindowWithLeagues, TheOpenPictureDoesNothingWhileThereIsNothingToOpen
     QTest::mouseClick(w.imgOpen, Qt::LeftButton);
     click(w.btnOpen);
     EXPECT_TRUE(prompts.messages.isEmpty());
+
+    // Tab passes over it: the next stop after New Tournament shows its frame.
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.btnNew->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.btnNew, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.btnMaintenance);
 }
 
 TEST_F(HomeWindowWithLeagues, OpenLoadsTheChosenTournamentAndMakesItsLeagueCurrent)

@@ -101,8 +101,12 @@ TEST_F(WizardPages, EachPageOpensWithTheKeysInItsFirstField)
         const QWidget* holder = QApplication::focusWidget();
         return holder ? holder->objectName().toStdString() : std::string("nothing");
     };
-    const std::tuple<bool, int, const char*> openings[]
-        = {{true, 0, "txtName"}, {false, 0, "txtDate"}, {false, 2, "cmbChipColor(0)"}, {false, 3, "cmbPresets"}};
+    const std::tuple<bool, int, const char*> openings[] = {{true, 0, "txtName"},
+                                                           {false, 0, "txtDate"},
+                                                           {false, 2, "cmbChipColor(0)"},
+                                                           {false, 3, "cmbPresets"},
+                                                           {false, 6, "grid"}};
+    t.gintAutoDoubleBlind = 2; // the reminders are set in level-table mode
     for (const auto& [isNew, page, first] : openings) {
         open(isNew);
         for (int k = 0; k < page; ++k)
@@ -111,6 +115,10 @@ TEST_F(WizardPages, EachPageOpensWithTheKeysInItsFirstField)
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         EXPECT_EQ(keys(), first) << "page " << page;
     }
+    // The reminders' grid takes them on the first level's row, not on the
+    // captions above it.
+    auto* reminders = c<ctlDataEntryGrid>(QStringLiteral("gridReminders"));
+    EXPECT_EQ(std::pair(reminders->Row(), reminders->Col()), std::pair(1L, 0L));
 
     WriteSetting(ShowWebTrialKey, QStringLiteral("1"));
     open(true);

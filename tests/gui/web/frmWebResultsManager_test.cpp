@@ -317,3 +317,24 @@ TEST_F(frmWebResultsManagerTest, AForgottenPasswordIsResetWithTheSecurityAnswer)
     EXPECT_EQ(connectionTests(), 1);
     EXPECT_FALSE(dataFolderBytes().contains("Rex"));
 }
+
+// Return typed in a field presses the button the field names: the dialog's
+// default follows the fields.
+TEST_F(frmWebResultsManagerTest, ReturnInAFieldPressesTheButtonTheFieldNames)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->optForgotPassword->setChecked(true);
+    window->txtLoginForSecurityQuestion->setFocus();
+    type(window->txtLoginForSecurityQuestion, QStringLiteral("director@example.com"));
+    QTest::keyClick(window->txtLoginForSecurityQuestion, Qt::Key_Return);
+    EXPECT_TRUE(window->frameSecurityQuestion->isVisible());
+
+    window->optLogin->setChecked(true);
+    type(window->txtLogin, QStringLiteral("director@example.com"));
+    window->txtPassword->setFocus();
+    type(window->txtPassword, QStringLiteral("secret"));
+    QTest::keyClick(window->txtPassword, Qt::Key_Return);
+    EXPECT_TRUE(window->frameButtons->isVisible());
+    EXPECT_EQ(logLines().back(), QStringLiteral("Tournaments retrieved."));
+}
