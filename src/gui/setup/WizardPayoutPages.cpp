@@ -272,9 +272,11 @@ void frmAddEditTournament::cmdChop_Click()
     const int left = int(PlayersStillIn(mTourney).size());
     if (left < 2)
         return;
+    // The places paid stay: the players out keep theirs.
+    const int places = ChopPlacesPaid(cmbNumPaid->currentIndex() + 1, left);
     {
         const QSignalBlocker blocker(cmbNumPaid);
-        cmbNumPaid->setCurrentIndex(qMin(left, cmbNumPaid->count()) - 1);
+        cmbNumPaid->setCurrentIndex(qMin(places, cmbNumPaid->count()) - 1);
     }
     cmbNumPaid_Click();
     QList<PayoutRow> rows = payoutGridRows();
