@@ -387,7 +387,8 @@ void frmAddEditTournament::cmdDeleteAward_Click()
         prompter().message(SelectAwardToDeleteMessage());
         return;
     }
-    if (prompter().askYesNo(DeleteAwardQuestion()) != Prompter::Answer::Yes)
+    if (prompter().askYesNo(DeleteAwardQuestion(awards.Rows()[r - 1], mTourney, programSettings().gstrMoneyFormat))
+        != Prompter::Answer::Yes)
         return;
     awards.Delete(r);
     showAwards();
@@ -396,7 +397,8 @@ void frmAddEditTournament::cmdDeleteAward_Click()
 
 void frmAddEditTournament::cmdDeleteAll_Click()
 {
-    if (prompter().askYesNo(DeleteAllAwardsQuestion()) != Prompter::Answer::Yes)
+    if (prompter().askYesNo(DeleteAllAwardsQuestion(awards.Rows(), mTourney, programSettings().gstrMoneyFormat))
+        != Prompter::Answer::Yes)
         return;
     awards.DeleteAll();
     showAwards();
