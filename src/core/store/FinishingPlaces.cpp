@@ -112,16 +112,17 @@ std::optional<QString> MovedWinningsMessage(const QList<MovedWinnings>& moved, c
 
 QString ShortWinningsQuestion(const QList<ShortWinnings>& shortfalls, const QString& moneyFormat)
 {
-    QStringList lines {QStringLiteral("Winnings typed by hand below what a place and its awards pay would come to "
-                                      "less than %1 with this change:")
-                           .arg(FormatMoney(0, moneyFormat))};
+    const QString none = FormatMoney(0, moneyFormat);
+    QStringList lines {QStringLiteral("Winnings typed by hand below what the place pays cannot stay whole with this "
+                                      "change, since no player holds less than %1:")
+                           .arg(none)};
     for (const ShortWinnings& s : shortfalls)
-        lines << QStringLiteral("%1, %2: typed %3 below, %4 more than the place and awards now pay")
+        lines << QStringLiteral("%1, %2: %3 typed below; %4 of it is more than the place and awards now pay")
                      .arg(s.PlayerName, PlaceOrStillIn(s.Place), FormatMoney(s.TypedBelow, moneyFormat),
                           FormatMoney(s.Short, moneyFormat));
-    lines << QStringLiteral("A player holds %1 meanwhile, and what is typed below stays to be taken off the winnings "
-                            "the player holds later, so no money is paid twice. Go on?")
-                 .arg(FormatMoney(0, moneyFormat));
+    lines << QStringLiteral("That much waits: the player holds %1 meanwhile, and it is taken off the winnings the "
+                            "player holds later, so no money is made. Go on?")
+                 .arg(none);
     return lines.join(u'\n');
 }
 
