@@ -28,7 +28,7 @@ inline void AddBenchField(Database& db, OpenTournament& t, int entrants, bool se
     for (long k = 1; k <= 10; ++k)
         t.gdblPayout[k] = 10;
     SaveTournament(db, t, true);
-    ChangeTournament(db, t, [&](OpenTournament& c) {
+    ChangeTournament(db, t, [&](OpenTournament& c, TournamentRows& rows) {
         for (int i = 1; i <= entrants; ++i) {
             const QString name = QStringLiteral("Player %1").arg(i, 3, 10, QLatin1Char('0'));
             db.execute(QStringLiteral("INSERT INTO tblPlayer (PlayerName) VALUES (?)"), {name});
@@ -45,8 +45,7 @@ inline void AddBenchField(Database& db, OpenTournament& t, int entrants, bool se
                 bounty.Description = QStringLiteral("Bounty on ") + name;
                 bounty.Payout = 10;
             }
-            SaveTournamentPlayer(db, c, Integer(c.gtypPlayers.upper()));
         }
-        SaveTournament(db, c, false);
+        rows.Whole = true;
     });
 }

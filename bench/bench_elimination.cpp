@@ -50,7 +50,7 @@ std::vector<BenchMeasure> measure(Database& db, bool)
             return 0L;
         };
         parts(window).entries->askKiller
-            = [&asked](const KillQuestion&, const QList<long>& stillIn, const QList<long>&) {
+            = [&asked](const KillQuestion&, const OpenTournament&, const QList<long>& stillIn, const QList<long>&) {
                   ++asked;
                   return stillIn.isEmpty() ? KillAnswer {KillAnswer::Skipped, 0}
                                            : KillAnswer {KillAnswer::Chosen, stillIn.first()};

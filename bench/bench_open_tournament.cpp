@@ -46,7 +46,7 @@ std::vector<BenchMeasure> measure(Database& db, bool)
         timer.start();
         // As the home window's Open and ShowTournamentWindow do it.
         LoadLeague(league);
-        LoadTournament(id, false);
+        LoadTournament(gobjDatabase(), openTournament(), id, false);
         loads.push_back(ElapsedMs(timer));
         auto w = std::make_unique<frmMain>();
         w->resize(1280, 1024);

@@ -67,15 +67,14 @@ void addEntrants(Database& db, OpenTournament& t)
     transaction.commit();
 }
 
-// Every entrant's row and the tournament's own rows, together.
+// Every entrant's row and the tournament's own rows, together: a chip
+// count of the whole field.
 void saveWhole(Database& db, OpenTournament& t)
 {
-    ChangeTournament(db, t, [&](OpenTournament& copy) {
-        SaveTournament(db, copy, false);
-        std::set<long> everyone;
-        for (long i = 1; i <= copy.gintPlayerCount(); ++i)
-            everyone.insert(i);
-        SaveTournamentPlayers(db, copy, everyone);
+    ChangeTournament(db, t, [&](OpenTournament& copy, TournamentRows& rows) {
+        for (PlayerRecord& p : copy.gtypPlayers)
+            p.ChipCount += 1;
+        rows.Whole = true;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LeagueTestData.h"
+#include "StoredEntrants.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/ProgramSettings.h"
 #include "core/store/TournamentStore.h"
@@ -36,15 +37,15 @@ protected:
         t.gintBlindsLevel = 1;
         t.ResetLevels();
         t.RedimPayouts();
-        SaveTournament(true);
+        SaveTournament(db, t, true);
         tournament = t.glngCurrentTournamentID;
         for (const char* name : {"Anna", "Bob", "Carl"}) {
             PlayerRecord& p
                 = t.gtypPlayers.empty() ? (t.gtypPlayers.redim(1, 1), t.gtypPlayers[1]) : t.gtypPlayers.append();
             p.PlayerName = QString::fromLatin1(name);
             p.PlayerID = addPlayer(p.PlayerName, {league});
-            SaveTournamentPlayer(Integer(t.gtypPlayers.upper()));
         }
+        WriteEntrantRows(db, t);
         ASSERT_EQ(t.gintPlayerCount(), 3);
         openWindow();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LeagueTestData.h"
+#include "StoredEntrants.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/TournamentStore.h"
 
@@ -33,8 +34,15 @@ inline OpenTournament SaveSampleTournament(Database& db, Long league, const QStr
         PlayerRecord& p = t.gtypPlayers.append();
         p.PlayerID = id;
         p.PlayerName = player;
-        SaveTournamentPlayer(db, t, t.gintPlayerCount());
+        // A holder's winnings and points hold what his awards pay.
+        for (const AwardRecord& award : awards) {
+            if (award.AwardedToPlayerID == id) {
+                p.Payout += award.Payout;
+                p.Points += award.Points;
+            }
+        }
     }
+    WriteEntrantRows(db, t);
     return t;
 }
 

@@ -2,56 +2,48 @@
 
 #include "core/floor/PlayerLookup.h"
 #include "core/store/Awards.h"
-#include "core/store/MoneyRules.h"
 #include "core/store/OpenTournament.h"
-#include "core/store/Payouts.h"
+#include "core/store/Winnings.h"
 
 namespace {
 
-// Moves the award's money (never below 0) and points off its holder and
-// frees it.
-void takeBack(OpenTournament& t, long award, long holder, FloorRows& rows)
+// Frees the award: its money and points leave its holder.
+void takeBack(OpenTournament& t, long award, long holder)
 {
     AwardRecord& a = t.gtypAwards[award];
-    PlayerRecord& p = t.gtypPlayers[holder];
-    p.Points -= a.Points;
-    p.Payout = MoneyLess(p.Payout, a.Payout);
+    t.gtypPlayers[holder].Points -= a.Points;
     a.AwardedToPlayerID = 0;
-    rows.Players.insert(holder);
-    rows.Awards.insert(award);
+    SettleWinnings(t, holder);
 }
 
 } // namespace
 
-void GiveAwardToPlayer(OpenTournament& t, long PlayerIndex, long AwardIndex, FloorRows& rows)
+void GiveAwardToPlayer(OpenTournament& t, long PlayerIndex, long AwardIndex, TournamentRows& rows)
 {
     if (!t.gtypAwards.contains(AwardIndex) || !t.gtypPlayers.contains(PlayerIndex))
         return;
     AwardRecord& a = t.gtypAwards[AwardIndex];
     if (const long holder = PlayerIndexByID(t, a.AwardedToPlayerID))
-        takeBack(t, AwardIndex, holder, rows);
+        takeBack(t, AwardIndex, holder);
     PlayerRecord& p = t.gtypPlayers[PlayerIndex];
     a.AwardedToPlayerID = p.PlayerID;
     p.Points += a.Points;
-    p.Payout = MoneyPlus(p.Payout, a.Payout);
-    rows.Awards.insert(AwardIndex);
-    rows.Players.insert(PlayerIndex);
+    SettleWinnings(t, PlayerIndex);
+    rows.Named.insert(p.PlayerID);
 }
 
-void RecordKill(OpenTournament& t, long KillerIndex, long PlayerIndex, FloorRows& rows)
+void RecordKill(OpenTournament& t, long KillerIndex, long PlayerIndex)
 {
     if (!t.gtypPlayers.contains(KillerIndex) || !t.gtypPlayers.contains(PlayerIndex) || KillerIndex == PlayerIndex)
         return;
     if (t.gtypPlayers[PlayerIndex].EliminatedByPlayerID != 0)
-        UndoKill(t, PlayerIndex, rows);
+        UndoKill(t, PlayerIndex);
     PlayerRecord& killer = t.gtypPlayers[KillerIndex];
     killer.Kills += 1;
     t.gtypPlayers[PlayerIndex].EliminatedByPlayerID = killer.PlayerID;
-    rows.Players.insert(KillerIndex);
-    rows.Players.insert(PlayerIndex);
 }
 
-void UndoKill(OpenTournament& t, long PlayerIndex, FloorRows& rows)
+void UndoKill(OpenTournament& t, long PlayerIndex)
 {
     if (!t.gtypPlayers.contains(PlayerIndex))
         return;
@@ -60,30 +52,29 @@ void UndoKill(OpenTournament& t, long PlayerIndex, FloorRows& rows)
     if (killer != 0 && t.gtypPlayers[killer].Kills > 0)
         t.gtypPlayers[killer].Kills -= 1;
     p.EliminatedByPlayerID = 0;
-    if (killer != 0)
-        rows.Players.insert(killer);
-    rows.Players.insert(PlayerIndex);
 }
 
-void RevokeBounty(OpenTournament& t, long PlayerIndex, FloorRows& rows)
+long RevokeBounty(OpenTournament& t, long PlayerIndex)
 {
     if (!t.gtypPlayers.contains(PlayerIndex))
-        return;
+        return 0;
     const long award = FindBountyAward(t, t.gtypPlayers[PlayerIndex].PlayerID);
     if (award == 0)
-        return;
-    if (const long holder = PlayerIndexByID(t, t.gtypAwards[award].AwardedToPlayerID))
-        takeBack(t, award, holder, rows);
+        return 0;
+    const long holder = PlayerIndexByID(t, t.gtypAwards[award].AwardedToPlayerID);
+    if (holder != 0)
+        takeBack(t, award, holder);
+    return holder;
 }
 
-bool RevokePlayerAwards(OpenTournament& t, long PlayerIndex, FloorRows& rows)
+bool RevokePlayerAwards(OpenTournament& t, long PlayerIndex)
 {
     if (!t.gtypPlayers.contains(PlayerIndex))
         return false;
     const Long id = t.gtypPlayers[PlayerIndex].PlayerID;
     for (long a = 1; a <= t.gintAwardCount(); ++a)
         if (t.gtypAwards[a].AwardedToPlayerID == id)
-            takeBack(t, a, PlayerIndex, rows);
+            takeBack(t, a, PlayerIndex);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/floor/FloorEntries.h"
 #include "core/store/Awards.h"
 #include "core/store/OpenTournament.h"
+#include "core/store/Winnings.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ long lastOneStanding(const OpenTournament& t)
     return found;
 }
 
-EliminationResult eliminate(OpenTournament& t, long index, bool trackKills, const AskKiller& ask, FloorRows& rows)
+EliminationResult eliminate(OpenTournament& t, long index, bool trackKills, const AskKiller& ask, TournamentRows& rows)
 {
     const Integer finished = NumberFinished(t);
     if (CheckAwardBountyAndKill(t, index, false, trackKills, ask, rows))
@@ -34,7 +35,7 @@ EliminationResult eliminate(OpenTournament& t, long index, bool trackKills, cons
     p.Table = 0;
     p.Seat = 0;
     p.Moved = false;
-    rows.Players.insert(index);
+    rows.Named.insert(p.PlayerID);
 
     EliminationResult result {EliminationResult::Eliminated, p.Finish, 0};
     if (p.Finish == 2) {
@@ -42,23 +43,27 @@ EliminationResult eliminate(OpenTournament& t, long index, bool trackKills, cons
             t.gtypPlayers[winner].Finish = 1;
             CheckAwardBountyAndKill(t, winner, true, trackKills, ask, rows);
             SetPlayerWinnings(t, winner, false);
-            rows.Players.insert(winner);
+            rows.Named.insert(t.gtypPlayers[winner].PlayerID);
             result.Winner = winner;
         }
     }
     return result;
 }
 
-void restore(OpenTournament& t, long index, FloorRows& rows)
+// Back into play: the kill, the place's points and money, and the bounty
+// his elimination paid (its holder expects that) are taken back.
+void restore(OpenTournament& t, long index, TournamentRows& rows)
 {
-    UndoKill(t, index, rows);
+    UndoKill(t, index);
     SetPlayerWinnings(t, index, true);
     t.gtypPlayers[index].Finish = 0;
-    RevokeBounty(t, index, rows);
-    rows.Players.insert(index);
+    SettleWinnings(t, index);
+    if (const long holder = RevokeBounty(t, index))
+        rows.Named.insert(t.gtypPlayers[holder].PlayerID);
+    rows.Named.insert(t.gtypPlayers[index].PlayerID);
 }
 
-EliminationResult unEliminate(OpenTournament& t, long index, FloorRows& rows)
+EliminationResult unEliminate(OpenTournament& t, long index, TournamentRows& rows)
 {
     const Integer finished = NumberFinished(t);
     const Integer place = t.gtypPlayers[index].Finish;
@@ -110,7 +115,7 @@ QList<long> KillCandidates(const OpenTournament& t, const KillQuestion& q, bool 
 }
 
 bool CheckAwardBountyAndKill(OpenTournament& t, long index, bool isWinner, bool trackKills, const AskKiller& ask,
-                             FloorRows& rows)
+                             TournamentRows& rows)
 {
     const std::optional<KillQuestion> q = KillQuestionFor(t, index, isWinner, trackKills);
     if (!q)
@@ -120,7 +125,7 @@ bool CheckAwardBountyAndKill(OpenTournament& t, long index, bool isWinner, bool 
     case KillAnswer::Chosen:
         if (q->BountyAward > 0)
             GiveAwardToPlayer(t, answer.PlayerIndex, q->BountyAward, rows);
-        RecordKill(t, answer.PlayerIndex, index, rows);
+        RecordKill(t, answer.PlayerIndex, index);
         return false;
     case KillAnswer::Skipped:
         return false;
@@ -130,7 +135,8 @@ bool CheckAwardBountyAndKill(OpenTournament& t, long index, bool isWinner, bool 
     return true;
 }
 
-EliminationResult EliminatePlayer(OpenTournament& t, long index, bool trackKills, const AskKiller& ask, FloorRows& rows)
+EliminationResult EliminatePlayer(OpenTournament& t, long index, bool trackKills, const AskKiller& ask,
+                                  TournamentRows& rows)
 {
     if (!t.gtypPlayers.contains(index))
         return {};

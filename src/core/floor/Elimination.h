@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/floor/FloorRows.h"
 #include "core/platform/ModelTypes.h"
+#include "core/store/TournamentChange.h"
 
 #include <QList>
 #include <QString>
@@ -35,7 +35,7 @@ QList<long> KillCandidates(const OpenTournament& t, const KillQuestion& q, bool 
 // Asks the question (when there is one) and books the answer: the bounty to
 // the chosen player, and the kill. True when the user cancelled.
 bool CheckAwardBountyAndKill(OpenTournament& t, long index, bool isWinner, bool trackKills, const AskKiller& ask,
-                             FloorRows& rows);
+                             TournamentRows& rows);
 
 // What an elimination or an un-elimination did, for the window to follow up
 // (sound, clock, table check, messages).
@@ -52,6 +52,6 @@ struct EliminationResult {
 // that player wins), or un-eliminates a player who is out when his is the
 // latest elimination (with place 2, the winner comes back too).
 EliminationResult EliminatePlayer(OpenTournament& t, long index, bool trackKills, const AskKiller& ask,
-                                  FloorRows& rows);
+                                  TournamentRows& rows);
 
 QString CannotUnEliminateMessage();

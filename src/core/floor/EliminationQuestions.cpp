@@ -9,11 +9,11 @@ std::optional<std::vector<KillAnswer>> AskEliminationQuestions(const OpenTournam
 {
     std::vector<KillAnswer> answers;
     OpenTournament scratch = t;
-    FloorRows ignored;
+    TournamentRows ignored;
     const EliminationResult trial = EliminatePlayer(
         scratch, index, trackKills,
         [&](const KillQuestion& q) {
-            answers.push_back(ask(q, KillCandidates(scratch, q, false), KillCandidates(scratch, q, true)));
+            answers.push_back(ask(q, scratch, KillCandidates(scratch, q, false), KillCandidates(scratch, q, true)));
             return answers.back();
         },
         ignored);

@@ -6,9 +6,11 @@
 #include <vector>
 
 // Asks a question with the players it offers at first and those "Show All
-// Players" offers instead.
-using AskKillerAmong
-    = std::function<KillAnswer(const KillQuestion&, const QList<long>& stillIn, const QList<long>& everyone)>;
+// Players" offers instead, as indexes of the entrants of field (the
+// tournament as it stands when the question comes, which the answer's index
+// names too).
+using AskKillerAmong = std::function<KillAnswer(const KillQuestion&, const OpenTournament& field,
+                                                const QList<long>& stillIn, const QList<long>& everyone)>;
 
 // Asks an elimination's questions before anything is stored, by running it
 // on a copy of the tournament, so no dialog is open while the rows are

@@ -7,13 +7,15 @@
 #include "core/store/OpenTournament.h"
 #include "core/store/Payouts.h"
 #include "core/store/PlainNumberText.h"
+#include "core/store/TournamentChange.h"
+#include "core/store/Winnings.h"
 
 namespace {
 
 // A rebuy or an add-on, when offered: its money, its chips and one more of
 // them.
 bool addBuy(OpenTournament& t, long index, bool EntryOffer::*offered, double PlayerRecord::*total,
-            Long PlayerRecord::*count, double amount, double chips, FloorRows& rows)
+            Long PlayerRecord::*count, double amount, double chips)
 {
     if (!t.gtypPlayers.contains(index))
         return false;
@@ -24,13 +26,12 @@ bool addBuy(OpenTournament& t, long index, bool EntryOffer::*offered, double Pla
     p.TotalChipValue += chips;
     p.*count += 1;
     CalculatePayouts(t);
-    rows.Players.insert(index);
     return true;
 }
 
 } // namespace
 
-BuyinOutcome BuyinPlayer(OpenTournament& t, long index, FloorRows& rows)
+BuyinOutcome BuyinPlayer(OpenTournament& t, long index)
 {
     if (!t.gtypPlayers.contains(index))
         return BuyinOutcome::Bought;
@@ -43,25 +44,24 @@ BuyinOutcome BuyinPlayer(OpenTournament& t, long index, FloorRows& rows)
         p.TotalChipValue += t.gdblBuyinChipValue;
     }
     CalculatePayouts(t);
-    rows.Players.insert(index);
     return already ? BuyinOutcome::AlreadyBoughtIn : BuyinOutcome::Bought;
 }
 
 QString AlreadyBoughtInMessage() { return QStringLiteral("Player has already bought in."); }
 
-bool RebuyPlayer(OpenTournament& t, long index, FloorRows& rows)
+bool RebuyPlayer(OpenTournament& t, long index)
 {
     return addBuy(t, index, &EntryOffer::Rebuy, &PlayerRecord::TotalRebuy, &PlayerRecord::NumRebuys, t.gdblRebuyAmount,
-                  t.gdblRebuyChipValue, rows);
+                  t.gdblRebuyChipValue);
 }
 
-bool AddonPlayer(OpenTournament& t, long index, FloorRows& rows)
+bool AddonPlayer(OpenTournament& t, long index)
 {
     return addBuy(t, index, &EntryOffer::Addon, &PlayerRecord::TotalAddon, &PlayerRecord::NumAddons, t.gdblAddonAmount,
-                  t.gdblAddonChipValue, rows);
+                  t.gdblAddonChipValue);
 }
 
-void ClearAllBuys(OpenTournament& t, long index, FloorRows& rows)
+void ClearAllBuys(OpenTournament& t, long index)
 {
     if (!t.gtypPlayers.contains(index))
         return;
@@ -73,7 +73,6 @@ void ClearAllBuys(OpenTournament& t, long index, FloorRows& rows)
     p.NumRebuys = 0;
     p.NumAddons = 0;
     CalculatePayouts(t);
-    rows.Players.insert(index);
 }
 
 void SetPlayerWinnings(OpenTournament& t, long index, bool bUnEliminate)
@@ -81,14 +80,18 @@ void SetPlayerWinnings(OpenTournament& t, long index, bool bUnEliminate)
     if (!t.gtypPlayers.contains(index))
         return;
     PlayerRecord& p = t.gtypPlayers[index];
-    const PlaceEarnings earned = EarningsOfPlace(t, p.Finish);
-    if (bUnEliminate) {
-        p.Points -= earned.Points;
-        p.Payout = MoneyLess(p.Payout, earned.Money);
-    } else {
-        p.Points += earned.Points;
-        p.Payout = MoneyPlus(p.Payout, earned.Money);
-    }
+    const double points = EarningsOfPlace(t, p.Finish).Points;
+    p.Points += bUnEliminate ? -points : points;
+    SettleWinnings(t, index);
+}
+
+void ManualAdjustPayout(OpenTournament& t, long index, double payout, double points, TournamentRows& rows)
+{
+    if (!t.gtypPlayers.contains(index))
+        return;
+    TypeWinnings(t, index, payout);
+    t.gtypPlayers[index].Points = points;
+    rows.Named.insert(t.gtypPlayers[index].PlayerID);
 }
 
 std::optional<QString> ChipCountFault(const QString& text)
@@ -107,6 +110,14 @@ Integer NumberFinished(const OpenTournament& t)
     for (long i = 1; i <= t.gintPlayerCount(); ++i)
         n += t.gtypPlayers[i].Finish != 0 ? 1 : 0;
     return n;
+}
+
+bool WinnerDecided(const OpenTournament& t)
+{
+    for (const PlayerRecord& p : t.gtypPlayers)
+        if (p.Finish == 1)
+            return true;
+    return false;
 }
 
 long GetPlayerIndexByName(const OpenTournament& t, const QString& strName)

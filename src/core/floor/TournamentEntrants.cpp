@@ -1,8 +1,9 @@
 #include "core/floor/TournamentEntrants.h"
 
 #include "core/floor/AwardBookkeeping.h"
-#include "core/floor/FloorRows.h"
+#include "core/floor/FloorEntries.h"
 #include "core/floor/PlayerLookup.h"
+#include "core/floor/SeatingEngine.h"
 #include "core/platform/Database.h"
 #include "core/platform/Prompter.h"
 #include "core/store/Awards.h"
@@ -19,82 +20,83 @@
 
 #include <QSet>
 #include <functional>
-#include <set>
+#include <memory>
 
 namespace {
 
-// Runs the work on a copy of the tournament in one transaction; the copy
-// takes the tournament's place once it is all stored.
-void onCopy(Database& db, OpenTournament& t, const std::function<void(OpenTournament&)>& work)
-{
-    RaiseAsDatabaseError([&] { ChangeTournament(db, t, work); });
-}
-
-bool wantsBounty(const OpenTournament& t, const QString& PlayerName)
-{
-    switch (t.gintAutoBountyType) {
-    case 2:
-        return true;
-    case 1:
-        return prompter().askYesNoTitled(
-                   QStringLiteral("Would you like to assign the default bounty to %1?").arg(PlayerName),
-                   QStringLiteral("Bounty?"))
-            == Prompter::Answer::Yes;
-    default:
-        return false;
-    }
-}
+// The questions of the changes, as they come: askers that record them, or
+// answers given again.
+struct EntrantQuestions {
+    std::function<bool(const QString& PlayerName)> Bounty;
+    AskKiller Holder;
+};
 
 bool isEntrant(const OpenTournament& t, Long PlayerID) { return PlayerIndexByID(t, PlayerID) != 0; }
 
-bool winnerDecided(const OpenTournament& t)
-{
-    for (const PlayerRecord& p : t.gtypPlayers)
-        if (p.Finish == 1)
-            return true;
-    return false;
-}
+bool isBounty(const AwardRecord& a) { return a.IsBounty == 1 && a.BountyPlayerID != 0; }
 
-void removeEntrant(Database& db, OpenTournament& t, Long PlayerID)
+// Takes the player out; false when a bounty question is cancelled. Whoever
+// is awarded a bounty again is told of, as everyone whose money moves.
+bool removeEntrant(OpenTournament& t, Long PlayerID, const AskKiller& askHolder)
 {
-    long last = 0;
-    for (long k = t.gtypPlayers.lower(); k <= t.gtypPlayers.upper(); ++k)
-        if (t.gtypPlayers[k].PlayerID == PlayerID)
-            last = k;
-    if (last > 0) {
+    TournamentRows told;
+    const QString name = GetPlayerName(t, PlayerID);
+    if (const long index = PlayerIndexByID(t, PlayerID)) {
         // His elimination is undone for the others: the kill it gave and the
         // bounty on him go back.
-        FloorRows rows;
-        UndoKill(t, last, rows);
-        RevokeBounty(t, last, rows);
-        rows.Players.erase(last);
-        StoreFloorRows(db, t, rows);
-        t.gtypPlayers.remove(last);
+        UndoKill(t, index);
+        RevokeBounty(t, index);
+        t.gtypPlayers.remove(index);
     }
+    // The players he eliminated keep their places, eliminated by nobody.
+    for (PlayerRecord& p : t.gtypPlayers)
+        if (p.EliminatedByPlayerID == PlayerID)
+            p.EliminatedByPlayerID = 0;
 
-    // Whatever he held is free to be won again.
-    for (long i = t.gtypAwards.lower(); i <= t.gtypAwards.upper(); ++i) {
-        if (t.gtypAwards[i].AwardedToPlayerID == PlayerID) {
-            t.gtypAwards[i].AwardedToPlayerID = 0;
-            SaveAward(db, t, static_cast<Integer>(i));
+    // Nobody can win a bounty on a player who is not playing.
+    t.gtypAwards.removeIf(
+        [&](const AwardRecord& a) { return a.BountyPlayerID == PlayerID && a.AwardedToPlayerID == 0; });
+
+    // A bounty he won is won again, by whom the director names; skipped, it
+    // goes back to the prize pool. His other awards are free to be won again.
+    for (long a = 1; a <= t.gintAwardCount();) {
+        AwardRecord& award = t.gtypAwards[a];
+        if (award.AwardedToPlayerID != PlayerID) {
+            ++a;
+            continue;
+        }
+        award.AwardedToPlayerID = 0;
+        if (!isBounty(award)) {
+            ++a;
+            continue;
+        }
+        // Offered as at the bounty target's elimination: not to himself,
+        // unless he won.
+        KillQuestion q;
+        q.PlayerIndex = PlayerIndexByID(t, award.BountyPlayerID);
+        q.IsWinner = q.PlayerIndex != 0 && t.gtypPlayers[q.PlayerIndex].Finish == 1;
+        q.BountyAward = a;
+        const QString target = GetPlayerName(t, award.BountyPlayerID);
+        q.Message = QStringLiteral("%1, taken out of the tournament, held the %2.  Who should be awarded the bounty?")
+                        .arg(name, target.isEmpty() ? award.Description : QStringLiteral("bounty on ") + target);
+        const KillAnswer answer = askHolder(q);
+        if (answer.Kind == KillAnswer::Cancelled)
+            return false;
+        if (answer.Kind == KillAnswer::Chosen && t.gtypPlayers.contains(answer.PlayerIndex)) {
+            GiveAwardToPlayer(t, answer.PlayerIndex, a, told);
+            ++a;
+        } else {
+            t.gtypAwards.remove(a);
         }
     }
-    // Nobody can win a bounty on a player who is not playing.
-    const auto unheldBountyOnHim
-        = [&](const AwardRecord& a) { return a.BountyPlayerID == PlayerID && a.AwardedToPlayerID == 0; };
-    for (const AwardRecord& award : t.gtypAwards)
-        if (unheldBountyOnHim(award) && award.AwardID != 0)
-            db.execute(QStringLiteral("DELETE FROM tblAward WHERE AwardID = ?"), {award.AwardID});
-    t.gtypAwards.removeIf(unheldBountyOnHim);
-
-    db.execute(QStringLiteral("DELETE FROM tblTournamentXPlayer WHERE PlayerID = ? AND TournamentID = ?"),
-               {PlayerID, t.glngCurrentTournamentID});
+    return true;
 }
 
-// Adds the player as the last entrant in memory, and the bounty on him when
-// one is wanted; true when a bounty was added (as the last award). The
-// callers leave out a player already entered, whose entry stays whole.
-bool enterPlayer(OpenTournament& t, Long PlayerID, const QString& PlayerName, bool AutoBuyin)
+// Adds the player as the last entrant, and the bounty on him when one is
+// wanted; true when a bounty was added (as the last award). The callers
+// leave out a player already entered, whose entry stays whole.
+bool enterPlayer(OpenTournament& t, Long PlayerID, const QString& PlayerName, bool AutoBuyin,
+                 const std::function<bool(const QString&)>& askBounty)
 {
     PlayerRecord& entrant = t.gtypPlayers.append();
     entrant.PlayerName = PlayerName;
@@ -103,14 +105,47 @@ bool enterPlayer(OpenTournament& t, Long PlayerID, const QString& PlayerName, bo
         entrant.TotalBuyin = t.gdblBuyin;
         entrant.TotalChipValue = t.gdblBuyinChipValue;
     }
-    if (FindBountyAward(t, PlayerID) != 0 || !wantsBounty(t, PlayerName))
+    if (FindBountyAward(t, PlayerID) != 0)
+        return false;
+    if (t.gintAutoBountyType != 2 && !(t.gintAutoBountyType == 1 && askBounty(PlayerName)))
         return false;
     AwardRecord& bounty = t.gtypAwards.append();
     bounty.IsBounty = 1;
     bounty.BountyPlayerID = PlayerID;
-    bounty.Description = QStringLiteral("Bounty on ") + PlayerName;
+    bounty.Description = BountyDescription(PlayerName);
     bounty.Payout = t.gdblAutoBountyDollars;
     bounty.Points = t.gdblAutoBountyPoints;
+    return true;
+}
+
+// The changes on the tournament in memory; the players entered with a bounty
+// and still in are counted in bountied. False when a question is cancelled.
+bool planChanges(OpenTournament& t, const QList<EntrantChange>& changes, bool AutoBuyin, const EntrantQuestions& ask,
+                 QSet<Long>& bountied)
+{
+    const bool decided = WinnerDecided(t);
+    for (const EntrantChange& change : changes) {
+        if (change.Entered) {
+            if (isEntrant(t, change.PlayerID))
+                continue;
+            if (enterPlayer(t, change.PlayerID, change.PlayerName, AutoBuyin, ask.Bounty))
+                bountied.insert(change.PlayerID);
+        } else {
+            if (!removeEntrant(t, change.PlayerID, ask.Holder))
+                return false;
+            bountied.remove(change.PlayerID);
+        }
+    }
+    // A field left with one player in and the rest out has its winner: he
+    // is asked about as the winner of the last elimination is. The players
+    // whose money that moves are told of, the change being a removal.
+    const QList<long> in = PlayersStillIn(t);
+    TournamentRows told;
+    if (!decided && in.size() == 1 && t.gintPlayerCount() > 1) {
+        if (CheckAwardBountyAndKill(t, in.first(), true, false, ask.Holder, told))
+            return false;
+    }
+    OrderEntrants(t);
     return true;
 }
 
@@ -128,7 +163,8 @@ void tellBounties(const OpenTournament& t, int bounties)
 // What the changes are refused by, before anything is stored or asked, when
 // the money taken in or the awards, with the buy-ins and automatic bounties
 // the new entrants bring (a bounty that would be asked for counted), would
-// pass what sums of money keep to the cent.
+// pass what sums of money keep to the cent; and any entry once the winner
+// is decided.
 std::optional<QString> refusedEntrants(const OpenTournament& t, const QList<EntrantChange>& changes, bool AutoBuyin)
 {
     QSet<Long> out;
@@ -144,7 +180,9 @@ std::optional<QString> refusedEntrants(const OpenTournament& t, const QList<Entr
     after.gtypAwards.removeIf(
         [&](const AwardRecord& a) { return out.contains(a.BountyPlayerID) && a.AwardedToPlayerID == 0; });
     in.removeIf([&](Long PlayerID) { return isEntrant(after, PlayerID); });
-    if (!in.isEmpty() && winnerDecided(after))
+    // Decided before the changes: a winner taken out in them makes room for
+    // the runner-up, not for a player who never played.
+    if (!in.isEmpty() && WinnerDecided(t))
         return WinnerDecidedMessage();
     for (const Long PlayerID : in) {
         PlayerRecord& entrant = after.gtypPlayers.append();
@@ -165,78 +203,92 @@ std::optional<QString> refusedEntrants(const OpenTournament& t, const QList<Entr
     return RefuseSumPastCeiling(AwardMoney(after), what, QStringLiteral("the awards total"), money);
 }
 
-} // namespace
-
-std::optional<QString> AddPlayerToTourney(Database& db, OpenTournament& t, Long PlayerID, const QString& PlayerName,
-                                          bool AutoBuyin)
+// Answers given again in the order they were asked; a question past them is
+// skipped.
+EntrantQuestions replay(const EntrantAnswers& answers)
 {
-    if (auto refused = refusedEntrants(t, {{PlayerID, PlayerName, true}}, AutoBuyin))
-        return refused;
-    if (isEntrant(t, PlayerID))
-        return std::nullopt;
-    int bounties = 0;
-    onCopy(db, t, [&](OpenTournament& copy) {
-        bounties = 0;
-        if (enterPlayer(copy, PlayerID, PlayerName, AutoBuyin)) {
-            bounties = 1;
-            SaveAward(db, copy, copy.gintAwardCount());
-        }
-        SaveTournamentPlayer(db, copy, copy.gintPlayerCount());
-    });
-    tellBounties(t, bounties);
-    return std::nullopt;
+    auto next = std::make_shared<std::size_t>(0);
+    return {
+        [bounties = answers.Bounties, next](const QString&) { return *next < bounties.size() && bounties[(*next)++]; },
+        ReplayKillAnswers(answers.Holders)};
 }
 
-void RemovePlayerFromTourneyAndLeague(Database& db, OpenTournament& t, Long PlayerID)
+// The changes stored with the answers, and Besides in the same change; false
+// when the director declines them.
+bool storeChanges(Database& db, OpenTournament& t, const QList<EntrantChange>& changes, bool AutoBuyin,
+                  const EntrantAnswers& answers, const std::function<void(Database&)>& besides)
 {
-    onCopy(db, t, [&](OpenTournament& copy) {
-        removeEntrant(db, copy, PlayerID);
-        RemovePlayerFromLeague(db, copy.glngCurrentLeagueID, PlayerID);
-        SaveTournament(db, copy, false);
+    QSet<Long> bountied;
+    bool stored = false;
+    RaiseAsDatabaseError([&] {
+        stored = ChangeTournament(db, t, [&](OpenTournament& copy, TournamentRows& rows) {
+            bountied.clear();
+            planChanges(copy, changes, AutoBuyin, replay(answers), bountied);
+            rows.Besides = besides;
+        });
     });
+    if (stored)
+        tellBounties(t, int(bountied.size()));
+    return stored;
+}
+
+} // namespace
+
+std::optional<EntrantAnswers> AskEntrantQuestions(const OpenTournament& t, const QList<EntrantChange>& changes,
+                                                  const std::function<bool(const QString&)>& askBounty,
+                                                  const AskKillerAmong& askHolder)
+{
+    EntrantAnswers answers;
+    OpenTournament scratch = t;
+    QSet<Long> bountied;
+    const EntrantQuestions recording {[&](const QString& PlayerName) {
+                                          answers.Bounties.push_back(askBounty(PlayerName));
+                                          return answers.Bounties.back();
+                                      },
+                                      [&](const KillQuestion& q) {
+                                          answers.Holders.push_back(askHolder(q, scratch,
+                                                                              KillCandidates(scratch, q, false),
+                                                                              KillCandidates(scratch, q, true)));
+                                          return answers.Holders.back();
+                                      }};
+    if (!planChanges(scratch, changes, false, recording, bountied))
+        return std::nullopt;
+    return answers;
 }
 
 std::optional<QString> ApplyEntrantChanges(Database& db, OpenTournament& t, const QList<EntrantChange>& changes,
-                                           bool AutoBuyin)
+                                           bool AutoBuyin, const EntrantAnswers& answers)
 {
     if (auto refused = refusedEntrants(t, changes, AutoBuyin))
         return refused;
-    QSet<Long> bountied; // entered with a bounty and still in
-    onCopy(db, t, [&](OpenTournament& copy) {
-        // The new entrants' rows are written together at the end; the whole
-        // save writes their bounties.
-        QSet<Long> entered;
-        bountied.clear();
-        for (const EntrantChange& change : changes) {
-            if (change.Entered) {
-                if (isEntrant(copy, change.PlayerID))
-                    continue;
-                if (enterPlayer(copy, change.PlayerID, change.PlayerName, AutoBuyin))
-                    bountied.insert(change.PlayerID);
-                entered.insert(change.PlayerID);
-            } else {
-                removeEntrant(db, copy, change.PlayerID);
-                entered.remove(change.PlayerID);
-                bountied.remove(change.PlayerID);
-            }
-        }
-        std::set<long> rows;
-        for (long i = copy.gtypPlayers.lower(); i <= copy.gtypPlayers.upper(); ++i)
-            if (entered.contains(copy.gtypPlayers[i].PlayerID))
-                rows.insert(i);
-        SaveTournamentPlayers(db, copy, rows);
-        SaveTournament(db, copy, false);
-        LoadTournament(db, copy, copy.glngCurrentTournamentID, true);
-    });
-    tellBounties(t, int(bountied.size()));
+    if (!storeChanges(db, t, changes, AutoBuyin, answers, {}))
+        return QString();
     return std::nullopt;
 }
 
-void RenameEntrant(OpenTournament& t, Long PlayerID, const QString& NewName)
+std::optional<QString> AddPlayerToTourney(Database& db, OpenTournament& t, Long PlayerID, const QString& PlayerName,
+                                          bool AutoBuyin, const EntrantAnswers& answers)
+{
+    if (isEntrant(t, PlayerID))
+        return std::nullopt;
+    return ApplyEntrantChanges(db, t, {{PlayerID, PlayerName, true}}, AutoBuyin, answers);
+}
+
+bool RemovePlayerFromTourneyAndLeague(Database& db, OpenTournament& t, Long PlayerID, const EntrantAnswers& answers)
+{
+    const Long league = t.glngCurrentLeagueID;
+    return storeChanges(db, t, {{PlayerID, GetPlayerName(t, PlayerID), false}}, false, answers,
+                        [=](Database& d) { RemovePlayerFromLeague(d, league, PlayerID); });
+}
+
+void RenameEntrant(OpenTournament& t, Long PlayerID, const QString& OldName, const QString& NewName)
 {
     for (PlayerRecord& entrant : t.gtypPlayers)
         if (entrant.PlayerID == PlayerID)
             entrant.PlayerName = NewName;
+    for (AwardRecord& a : t.gtypAwards)
+        if (a.BountyPlayerID == PlayerID && a.Description == BountyDescription(OldName))
+            a.Description = BountyDescription(NewName);
 }
 
 QString WinnerDecidedMessage()
@@ -253,7 +305,11 @@ std::optional<QString> ResultToLose(const OpenTournament& t, Long PlayerID, cons
         if (p.PlayerID != PlayerID)
             continue;
         const bool paid = RoundCents(p.Payout) > 0;
-        if (p.Finish == 0 && !paid)
+        QStringList bounties;
+        for (const AwardRecord& a : t.gtypAwards)
+            if (a.AwardedToPlayerID == PlayerID && isBounty(a))
+                bounties << GetPlayerName(t, a.BountyPlayerID);
+        if (p.Finish == 0 && !paid && bounties.isEmpty() && p.Kills == 0)
             return std::nullopt;
         QString text = p.PlayerName;
         if (p.Finish == 1)
@@ -264,13 +320,27 @@ std::optional<QString> ResultToLose(const OpenTournament& t, Long PlayerID, cons
             text += QStringLiteral(" is still in");
         if (paid)
             text += QStringLiteral(" and holds %1 of winnings").arg(FormatMoney(p.Payout, moneyFormat));
+        QStringList held;
+        if (!bounties.isEmpty())
+            held << (bounties.size() == 1 ? QStringLiteral("the bounty on ") : QStringLiteral("the bounties on "))
+                    + bounties.join(QStringLiteral(", "));
+        if (p.Kills != 0)
+            held << (p.Kills == 1 ? QStringLiteral("1 kill") : QStringLiteral("%1 kills").arg(p.Kills));
+        if (!held.isEmpty())
+            text += (paid ? QStringLiteral(", with ") : QStringLiteral(", holding "))
+                + held.join(QStringLiteral(" and "));
         text += QStringLiteral(". Taken out, the player's result is deleted");
         if (p.Finish == 1)
             text += QStringLiteral(" and the players out move up a place, the runner-up winning, their winnings "
                                    "with them");
         else if (p.Finish != 0)
             text += QStringLiteral(", the kill and any bounty of the elimination are taken back, and the players out "
-                                   "after the player move up a place, their winnings with them");
+                                   "before the player move up a place, their winnings with them");
+        if (p.Kills != 0)
+            text += QStringLiteral("; the players the player eliminated keep their places, eliminated by nobody");
+        if (!bounties.isEmpty())
+            text += QStringLiteral("; who is awarded each bounty the player holds is asked again (skipped, it goes "
+                                   "back to the prize pool)");
         return text + u'.';
     }
     return std::nullopt;

@@ -6,6 +6,8 @@
 #include "core/store/Payouts.h"
 #include "core/store/PlainNumberText.h"
 
+#include <algorithm>
+
 EstimateTotals CalcEstBuyinTotals(const EstimateInputs& in)
 {
     EstimateTotals t;
@@ -114,6 +116,8 @@ bool ChopPot(QList<PayoutRow>& rows, int playersLeft)
         rows[place].Payout = share;
     return true;
 }
+
+int ChopPlacesPaid(int placesPaid, int playersLeft) { return std::max(placesPaid, playersLeft); }
 
 QString ChopQuestion()
 {

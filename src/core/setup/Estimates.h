@@ -74,5 +74,9 @@ QList<PayoutRow> ReshapePayoutRows(const QList<PayoutRow>& current, int places, 
 // Splits the payouts of places 1..n evenly ("0.00"). False, with the message,
 // when one of them is missing or not a number.
 bool ChopPot(QList<PayoutRow>& rows, int playersLeft);
+// The places a chop leaves paid: those paid already, so that the players out
+// keep their places and what they hold, or the players still in when they
+// are more, so that each of them has a place to share.
+int ChopPlacesPaid(int placesPaid, int playersLeft);
 QString ChopQuestion();
 QString ChopInvalidMessage();

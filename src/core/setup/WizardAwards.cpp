@@ -1,12 +1,17 @@
 #include "core/setup/WizardAwards.h"
 
+#include "core/floor/AwardBookkeeping.h"
+#include "core/store/Awards.h"
+#include "core/store/MoneyFormat.h"
 #include "core/store/MoneyRules.h"
 #include "core/store/Nz.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/Payouts.h"
+#include "core/store/PlainNumberText.h"
 
 #include <QSet>
 #include <algorithm>
+#include <tuple>
 
 WizardAwardList::WizardAwardList(const QList<QStringList>& rows)
 {
@@ -35,7 +40,7 @@ void describe(AwardGridRow& row, const AwardEntry& entry)
 {
     row[1] = entry.IsBounty ? QStringLiteral("1") : QStringLiteral("0");
     row[2] = entry.IsBounty ? QString::number(entry.PlayerID) : QStringLiteral("0");
-    row[3] = entry.IsBounty ? QStringLiteral("Bounty on ") + entry.PlayerName : entry.Description;
+    row[3] = entry.IsBounty ? BountyDescription(entry.PlayerName) : entry.Description;
     row[4] = entry.Dollars;
     row[5] = entry.Points;
 }
@@ -195,6 +200,47 @@ std::optional<AwardFault> ValidateAdjustment(const QString& dollars, const QStri
 
 QString SelectAwardToEditMessage() { return QStringLiteral("Please select an award to edit."); }
 QString SelectAwardToDeleteMessage() { return QStringLiteral("Please select an award to delete."); }
-QString DeleteAwardQuestion() { return QStringLiteral("Are you sure you wish to delete the selected award?"); }
-QString DeleteAllAwardsQuestion() { return QStringLiteral("Are you sure you wish to delete all awards and bounties?"); }
+namespace {
+
+// "High Hand, held by Dev Dalal ($20 and 5 points)" for each award held
+// among the rows, as stored.
+QStringList heldAwards(const QList<AwardGridRow>& rows, const OpenTournament& t, const QString& moneyFormat)
+{
+    QStringList held;
+    for (const AwardGridRow& row : rows) {
+        const QString holder = GetPlayerName(t, NzLong(NzDouble(row[6])));
+        if (holder.isEmpty())
+            continue;
+        double payout = NzDouble(row[4]);
+        double points = NzDouble(row[5]);
+        for (const AwardRecord& a : t.gtypAwards)
+            if (a.AwardID != 0 && a.AwardID == NzLong(NzDouble(row[0])))
+                std::tie(payout, points) = std::pair(a.Payout, a.Points);
+        held << QStringLiteral("%1, held by %2 (%3 and %4 points)")
+                    .arg(row[3], holder, FormatMoney(payout, moneyFormat), PlainNumberText(points));
+    }
+    return held;
+}
+
+QString heldFirst(const QStringList& held, const QString& question)
+{
+    if (held.isEmpty())
+        return question;
+    return QStringLiteral("%1: deleting takes its money and points back from the player who holds it.  %2")
+        .arg(held.join(QStringLiteral("; ")), question);
+}
+
+} // namespace
+
+QString DeleteAwardQuestion(const AwardGridRow& row, const OpenTournament& t, const QString& moneyFormat)
+{
+    return heldFirst(heldAwards({row}, t, moneyFormat),
+                     QStringLiteral("Are you sure you wish to delete the selected award?"));
+}
+
+QString DeleteAllAwardsQuestion(const QList<AwardGridRow>& rows, const OpenTournament& t, const QString& moneyFormat)
+{
+    return heldFirst(heldAwards(rows, t, moneyFormat),
+                     QStringLiteral("Are you sure you wish to delete all awards and bounties?"));
+}
 QString AwardPlaceholderText() { return QStringLiteral("None"); }

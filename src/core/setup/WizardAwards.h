@@ -111,6 +111,9 @@ std::optional<AwardFault> ValidateAdjustment(const QString& dollars, const QStri
 
 QString SelectAwardToEditMessage();
 QString SelectAwardToDeleteMessage();
-QString DeleteAwardQuestion();
-QString DeleteAllAwardsQuestion();
+// The questions a delete is asked with. An award someone holds among the
+// rows deleted is named with its holder, from whom its money and points go
+// back; amounts in moneyFormat.
+QString DeleteAwardQuestion(const AwardGridRow& row, const OpenTournament& t, const QString& moneyFormat);
+QString DeleteAllAwardsQuestion(const QList<AwardGridRow>& rows, const OpenTournament& t, const QString& moneyFormat);
 QString AwardPlaceholderText();

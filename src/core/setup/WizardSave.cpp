@@ -10,6 +10,7 @@
 #include "core/store/TournamentChange.h"
 #include "core/store/TournamentStore.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 QString WizardForm::text(const QString& control) const
@@ -462,6 +463,16 @@ QList<Integer> ApplyWizardForm(const WizardForm& f, OpenTournament& t)
         t.gsngPayoutPoints[e] = Narrow<Single>(NzDouble(row.Points));
     }
 
+    // An award held follows its holder's points as it is edited or deleted
+    // (its money follows by itself: Winnings.h).
+    const auto heldPoints = [&t] {
+        QHash<Long, double> held;
+        for (const AwardRecord& a : t.gtypAwards)
+            if (a.AwardedToPlayerID != 0)
+                held[a.AwardedToPlayerID] += a.Points;
+        return held;
+    };
+    const QHash<Long, double> pointsBefore = heldPoints();
     if (f.AwardPlaceholder || f.Awards.isEmpty()) {
         t.gtypAwards.clear();
     } else {
@@ -478,15 +489,17 @@ QList<Integer> ApplyWizardForm(const WizardForm& f, OpenTournament& t)
             a.AwardedToPlayerID = NzLong(NzDouble(row[6]));
         }
     }
+    const QHash<Long, double> pointsAfter = heldPoints();
+    for (PlayerRecord& p : t.gtypPlayers)
+        p.Points += pointsAfter.value(p.PlayerID) - pointsBefore.value(p.PlayerID);
     CalculatePayouts(t);
     return unseated;
 }
 
-void SaveWizardForm(Database& db, OpenTournament& t, const WizardForm& form)
+bool SaveWizardForm(Database& db, OpenTournament& t, const WizardForm& form)
 {
-    ChangeTournament(db, t, [&](OpenTournament& copy) {
-        const QList<Integer> changed = ApplyWizardForm(form, copy);
-        SaveTournamentPlayers(db, copy, std::set<long>(changed.begin(), changed.end()));
+    return ChangeTournament(db, t, [&](OpenTournament& copy, TournamentRows& rows) {
+        ApplyWizardForm(form, copy);
         // The tournament is stored as the clock will run it: at its current
         // level of the table, not at the manual boxes, so that the stored
         // row and the clock agree from the first moment. A new one starts
@@ -494,6 +507,7 @@ void SaveWizardForm(Database& db, OpenTournament& t, const WizardForm& form)
         SetLevel(copy, copy.gintBlindsLevel);
         if (form.NewTourney)
             ResetTourney(copy);
-        SaveTournament(db, copy, form.NewTourney);
+        rows.Whole = true;
+        rows.IsNew = form.NewTourney;
     });
 }

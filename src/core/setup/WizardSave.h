@@ -82,12 +82,14 @@ QList<Integer> PlayersToUnseat(const OpenTournament& t, Integer playersPerTable)
 
 // Puts a checked form into the tournament and takes the players off seats
 // that are gone (their indices are returned). A new tournament loses its
-// entrants; the payouts are recomputed.
+// entrants; the payouts are recomputed. The holder of an award edited or
+// deleted gains or loses the difference in its points.
 QList<Integer> ApplyWizardForm(const WizardForm& form, OpenTournament& t);
 
-// Applies the form to a copy of the tournament and stores it, the unseated
-// players and the tournament in one transaction; only then does the copy
-// take the tournament's place. The tournament is stored at its current
+// Applies the form and stores the tournament with its changed entrants as
+// one change (ChangeTournament). The tournament is stored at its current
 // level of the table (the level the tournament window then runs), a new one
-// off any break. A failure (DatabaseError) leaves both as they were.
-void SaveWizardForm(Database& db, OpenTournament& t, const WizardForm& form);
+// off any break. A failure (DatabaseError) leaves both as they were; false,
+// with nothing changed, when the director declines a change that leaves
+// winnings typed by hand short.
+bool SaveWizardForm(Database& db, OpenTournament& t, const WizardForm& form);

@@ -9,3 +9,5 @@ Integer FindBountyAward(const OpenTournament& t, Long PlayerID)
             return static_cast<Integer>(i);
     return 0;
 }
+
+QString BountyDescription(const QString& PlayerName) { return QStringLiteral("Bounty on ") + PlayerName; }

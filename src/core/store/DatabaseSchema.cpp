@@ -359,6 +359,20 @@ bool hasColumns(Database& db, const char* table, const char* columns)
 
 } // namespace
 
+QStringList TypedWinningsColumns() { return {QStringLiteral("TypedPayout"), QStringLiteral("TypedDeal")}; }
+
+void AddTypedWinningsColumns(Database& db)
+{
+    const char* entrants = "tblTournamentXPlayer";
+    if (!db.tableNames().contains(QLatin1String(entrants)))
+        return;
+    const QList<JetColumn> columns {{QStringLiteral("TypedPayout"), QStringLiteral("DOUBLE")},
+                                    {QStringLiteral("TypedDeal"), QStringLiteral("INTEGER")}};
+    for (const JetColumn& column : columns)
+        if (!hasColumns(db, entrants, column.name.toLatin1().constData()))
+            addColumn(db, QLatin1String(entrants), column.name, column.type);
+}
+
 void CreateLookupIndexes(Database& db)
 {
     static const struct {
@@ -407,6 +421,7 @@ bool CheckDatabaseVersion(Database& db)
             version.update();
             transaction.commit();
         }
+        AddTypedWinningsColumns(db);
         CreateLookupIndexes(db);
         return true;
     } catch (const std::exception& e) { // a DatabaseError's what() is its text

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class Database;
@@ -42,7 +43,8 @@ void UpgradeToVantish(Database& db);
 // step after it in order. A code outside the chain, the current one or Null
 // runs nothing. Each step runs in one transaction together with its stamp:
 // a step that fails leaves nothing of itself behind, so the next start runs
-// it again from the beginning. Then makes the lookup indexes
+// it again from the beginning. Then adds the columns of typed winnings
+// (AddTypedWinningsColumns) and makes the lookup indexes
 // (CreateLookupIndexes), where a table of another layout never fails the check. An error is shown through prompter()
 // with the engine's own text and ends the check; returns false then.
 bool CheckDatabaseVersion(Database& db);
@@ -57,3 +59,12 @@ bool CheckDatabaseVersion(Database& db);
 // Any other error making one (a locked file, one that cannot be written) is
 // raised as a DatabaseError.
 void CreateLookupIndexes(Database& db);
+
+// The entrants' columns of winnings typed by hand (TypedPayout, TypedDeal),
+// which the chain does not make: like the indexes they are added at every
+// start where tblTournamentXPlayer lacks them, and leave the stored version
+// alone, so a file keeps opening in the builds before them, which read
+// neither. A file without them loads as if nothing was typed.
+void AddTypedWinningsColumns(Database& db);
+// The names of those columns.
+QStringList TypedWinningsColumns();

@@ -5,6 +5,7 @@
 #include "core/store/OpenTournament.h"
 #include "core/store/Payouts.h"
 #include "core/store/PlainNumberText.h"
+#include "core/store/Winnings.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,23 +26,17 @@ std::vector<long> inOrderOut(const OpenTournament& t)
 }
 
 // Numbers the places again; the new winner's index, or 0.
-long numberPlaces(OpenTournament& t, std::set<long>& rows)
+long numberPlaces(OpenTournament& t)
 {
     const std::vector<long> out = inOrderOut(t);
     Integer place = t.gintPlayerCount();
-    for (const long i : out) {
-        if (t.gtypPlayers[i].Finish != place) {
-            t.gtypPlayers[i].Finish = place;
-            rows.insert(i);
-        }
-        --place;
-    }
+    for (const long i : out)
+        t.gtypPlayers[i].Finish = place--;
     if (out.empty() || place != 1)
         return 0;
     for (long i = 1; i <= t.gintPlayerCount(); ++i) {
         if (t.gtypPlayers[i].Finish == 0) {
             t.gtypPlayers[i].Finish = 1;
-            rows.insert(i);
             return i;
         }
     }
@@ -74,51 +69,60 @@ PlaceEarnings EarningsOfPlace(const OpenTournament& t, Integer place)
     return e;
 }
 
-QList<MovedWinnings> FollowField(const OpenTournament& before, OpenTournament& after, std::set<long>& rows)
+FieldFollowed FollowField(const OpenTournament& before, OpenTournament& after, const std::set<Long>& named)
 {
-    const long winner = numberPlaces(after, rows);
-    OpenTournament was = before;
-    CalculatePayouts(was);
+    const long winner = numberPlaces(after);
     CalculatePayouts(after);
 
-    QList<MovedWinnings> moved;
+    FieldFollowed followed;
     for (long i = 1; i <= after.gintPlayerCount(); ++i) {
         PlayerRecord& p = after.gtypPlayers[i];
-        if (p.Finish == 0)
-            continue;
-        const long j = indexOf(was, p.PlayerID);
-        const Integer placeBefore = j != 0 ? was.gtypPlayers[j].Finish : 0;
-        if (placeBefore == 0 && i != winner)
-            continue;
-        const PlaceEarnings then = EarningsOfPlace(was, placeBefore);
-        const PlaceEarnings now = EarningsOfPlace(after, p.Finish);
-        if (then == now)
-            continue;
-        const double held = p.Payout;
-        p.Payout = MoneyPlus(MoneyLess(p.Payout, then.Money), now.Money);
-        p.Points = p.Points - then.Points + now.Points;
-        rows.insert(i);
-        if (RoundCents(held) != RoundCents(p.Payout))
-            moved.append({p.PlayerName, placeBefore, p.Finish, held, p.Payout});
+        const long j = indexOf(before, p.PlayerID);
+        const PlayerRecord* was = j != 0 ? &before.gtypPlayers[j] : nullptr;
+        const Integer placeBefore = was ? was->Finish : 0;
+        if (p.Finish != 0 && (placeBefore != 0 || i == winner))
+            p.Points += EarningsOfPlace(after, p.Finish).Points - EarningsOfPlace(before, placeBefore).Points;
+
+        SettleWinnings(after, i);
+        const double owed = OwedWinnings(after, p);
+        if (owed < 0 && (!was || owed < OwedWinnings(before, *was)))
+            followed.Shortfalls.append({p.PlayerName, p.Finish, -p.TypedPayout, -owed});
+        if (was && !named.contains(p.PlayerID) && RoundCents(was->Payout) != RoundCents(p.Payout))
+            followed.Moved.append({p.PlayerName, placeBefore, p.Finish, was->Payout, p.Payout});
     }
-    return moved;
+    return followed;
 }
 
 std::optional<QString> MovedWinningsMessage(const QList<MovedWinnings>& moved, const QString& moneyFormat)
 {
     if (moved.isEmpty())
         return std::nullopt;
-    QStringList lines {
-        QStringLiteral("The winnings of players already out follow their places and the prize pool as they now "
-                       "stand:")};
+    QStringList lines {QStringLiteral("These winnings moved with the places, the prize pool and the awards as they now "
+                                      "stand:")};
     for (const MovedWinnings& m : moved) {
-        QString line = QStringLiteral("%1, %2").arg(m.PlayerName, PlaceText(m.Place));
-        if (m.PlaceBefore != 0 && m.PlaceBefore != m.Place)
-            line += QStringLiteral(" (was %1)").arg(PlaceText(m.PlaceBefore));
+        QString line = QStringLiteral("%1, %2").arg(m.PlayerName, PlaceOrStillIn(m.Place));
+        if (m.PlaceBefore != m.Place)
+            line += QStringLiteral(" (was %1)").arg(PlaceOrStillIn(m.PlaceBefore));
         line += QStringLiteral(": %1 instead of %2")
                     .arg(FormatMoney(m.After, moneyFormat), FormatMoney(m.Before, moneyFormat));
         lines << line;
     }
+    return lines.join(u'\n');
+}
+
+QString ShortWinningsQuestion(const QList<ShortWinnings>& shortfalls, const QString& moneyFormat)
+{
+    const QString none = FormatMoney(0, moneyFormat);
+    QStringList lines {QStringLiteral("Winnings typed by hand below what the place pays cannot stay whole with this "
+                                      "change, since no player holds less than %1:")
+                           .arg(none)};
+    for (const ShortWinnings& s : shortfalls)
+        lines << QStringLiteral("%1, %2: %3 typed below; %4 of it is more than the place and awards now pay")
+                     .arg(s.PlayerName, PlaceOrStillIn(s.Place), FormatMoney(s.TypedBelow, moneyFormat),
+                          FormatMoney(s.Short, moneyFormat));
+    lines << QStringLiteral("That much waits: the player holds %1 meanwhile, and it is taken off the winnings the "
+                            "player holds later, so no money is made. Go on?")
+                 .arg(none);
     return lines.join(u'\n');
 }
 

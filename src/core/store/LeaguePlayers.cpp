@@ -1,6 +1,7 @@
 #include "core/store/LeaguePlayers.h"
 
 #include "core/platform/Database.h"
+#include "core/store/Awards.h"
 #include "core/store/Nz.h"
 
 PlayerDetails ReadPlayerDetails(Database& db, Long PlayerID)
@@ -31,8 +32,13 @@ void UpdatePlayerDetails(Database& db, Long PlayerID, const PlayerDetails& store
     if (assignments.isEmpty())
         return;
     values << PlayerID;
+    Transaction transaction(db);
     db.execute(QStringLiteral("UPDATE tblPlayer SET %1 WHERE PlayerID = ?").arg(assignments.join(QStringLiteral(", "))),
                values);
+    if (edited.PlayerName != stored.PlayerName)
+        db.execute(QStringLiteral("UPDATE tblAward SET Description = ? WHERE BountyPlayerID = ? AND Description = ?"),
+                   {BountyDescription(edited.PlayerName), PlayerID, BountyDescription(stored.PlayerName)});
+    transaction.commit();
 }
 
 Long AddNewPlayer(Database& db, Long LeagueID, const PlayerDetails& player)

@@ -24,9 +24,10 @@ struct PlayerDetails {
 // A player's name and details. A key without a row raises DatabaseError.
 PlayerDetails ReadPlayerDetails(Database& db, Long PlayerID);
 
-// Stores, in one statement, the name and the details that the edit changed
+// Stores, in one transaction, the name and the details that the edit changed
 // from the stored ones (as ReadPlayerDetails gave them); the others keep their
-// stored values, Null included.
+// stored values, Null included. A new name reaches the bounties on the player
+// described by the old one ("Bounty on " and the name) in every tournament.
 void UpdatePlayerDetails(Database& db, Long PlayerID, const PlayerDetails& stored, const PlayerDetails& edited);
 
 // Adds a player with his details as a member of the league, both rows in one

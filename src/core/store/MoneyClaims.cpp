@@ -1,11 +1,15 @@
 #include "core/store/MoneyClaims.h"
 
+#include "core/store/FinishingPlaces.h"
 #include "core/store/MoneyFormat.h"
 #include "core/store/MoneyRules.h"
 #include "core/store/Nz.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/Payouts.h"
 #include "core/store/PlainNumberText.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -20,9 +24,11 @@ bool beyond(const MoneyClaims& c, double total)
     return RoundCents(total) > RoundCents(c.TakenIn);
 }
 
+double totalOf(const MoneyClaims& c) { return MoneyPlus(MoneyPlus(c.Others, c.Claimed), c.StillToCome); }
+
 bool told(const MoneyClaims& c)
 {
-    const double total = MoneyPlus(c.Others, c.Claimed);
+    const double total = totalOf(c);
     if (c.Claim == MoneyClaim::EntrantBounties)
         return c.Claimed > 0 && RoundCents(c.TakenIn) > 0 && !beyond(c, c.Others) && beyond(c, total);
     return RoundCents(c.Claimed) > RoundCents(c.Before) && beyond(c, total);
@@ -35,11 +41,15 @@ std::optional<QString> MoneyClaimsText(const MoneyClaims& c, const QString& mone
     if (!told(c))
         return std::nullopt;
     const auto money = [&](double amount) { return FormatMoney(amount, moneyFormat); };
-    const double total = MoneyPlus(c.Others, c.Claimed);
+    const double total = totalOf(c);
     const bool automatic = c.AutoBounty > 0 && c.AutoPlayers > 0;
 
     QString text;
-    if (c.Claim == MoneyClaim::Winnings) {
+    if (c.Claim == MoneyClaim::Winnings && RoundCents(c.StillToCome) > 0) {
+        text = QStringLiteral("With what the places still being played for pay the players still in (%1), the "
+                              "players' winnings would come to %2")
+                   .arg(money(c.StillToCome), money(total));
+    } else if (c.Claim == MoneyClaim::Winnings) {
         text = QStringLiteral("The players' winnings would come to %1").arg(money(total));
     } else if (c.Claim == MoneyClaim::EntrantBounties) {
         const QString entered = c.AutoPlayers == 1
@@ -114,6 +124,21 @@ std::optional<QString> WinningsQuestion(const OpenTournament& t, long playerInde
             c.Others = MoneyPlus(c.Others, t.gtypPlayers[i].Payout);
     c.Claimed = NzDouble(dollars);
     c.Before = t.gtypPlayers[playerIndex].Payout;
+
+    // The places 1..n are still played for by the n players in; those
+    // without a deal take as many of them, at most the best.
+    QList<double> places;
+    int paidOnTop = 0;
+    for (long i = t.gtypPlayers.lower(); i <= t.gtypPlayers.upper(); ++i) {
+        const PlayerRecord& p = t.gtypPlayers[i];
+        if (p.Finish != 0)
+            continue;
+        places << EarningsOfPlace(t, Integer(places.size() + 1)).Money;
+        paidOnTop += i != playerIndex && !p.TypedDeal ? 1 : 0;
+    }
+    std::sort(places.begin(), places.end(), std::greater<>());
+    for (int k = 0; k < paidOnTop; ++k)
+        c.StillToCome = MoneyPlus(c.StillToCome, places[k]);
     return MoneyClaimsText(c, moneyFormat);
 }
 

@@ -28,6 +28,9 @@ struct MoneyClaims {
     double Others = 0;
     double Claimed = 0;
     double Before = 0;
+    // Winnings: what the places still being played for will pay the players
+    // still in who hold no deal, at most (the best places).
+    double StillToCome = 0;
     // The automatic bounty counted in Others or Claimed for every player
     // expected (none once players are entered: their bounties are awards).
     double AutoBounty = 0;
@@ -56,7 +59,10 @@ std::optional<QString> MoneyClaimsText(const MoneyClaims& claims, const QString&
 // have paid, with how its places are paid.
 MoneyClaims TournamentClaims(const OpenTournament& t, MoneyClaim claim);
 
-// "Assign Bounty": the player (index) to be given the winnings typed.
+// "Assign Bounty": the player (index) to be given the winnings typed, with
+// what the places still being played for will pay the players still in on
+// top of what they hold (nothing on top of a deal, and a player still in
+// given winnings holds one).
 std::optional<QString> WinningsQuestion(const OpenTournament& t, long playerIndex, const QString& dollars,
                                         const QString& moneyFormat);
 

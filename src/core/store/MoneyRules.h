@@ -91,6 +91,6 @@ std::optional<QString> RefuseSumPastCeiling(double sum, const QString& what, con
                                             const QString& moneyFormat);
 
 // Money less what is taken from it, in cents, never below 0: awards beyond
-// the money taken in leave a pool of 0, and winnings taken back (an award
-// revoked, a place un-eliminated) beyond what a player holds leave 0.
+// the money taken in leave a pool of 0. (A player's winnings are settled from
+// their parts instead, Winnings.h, so that nothing typed is lost.)
 double MoneyLess(double money, double taken);

@@ -123,10 +123,13 @@ QList<double> PercentagePayouts(const QList<double>& percents, double pool, doub
         cents = payFromTheTop(shares, whole, step, takesRest);
     } else {
         // The row that takes the rest gets the pool less every other row.
-        // When that is below 0, or below a place under place 1 whose
-        // percentage is no higher, the row rounded up the most gives back a
+        // When that is below 0, the row rounded up the most gives back a
         // unit (the lower place on a tie, which keeps the places in order),
-        // until the rest is enough.
+        // until the rest is enough. When it is below a place under place 1
+        // whose percentage is no higher, those places paid more than place 1
+        // give back so, and only they: places they share a split with (a
+        // chop) level among themselves, and the other places, whose players
+        // may be out already, keep what they are paid.
         const auto rest = [&] {
             double left = whole;
             for (qsizetype k = 0; k < shares.size(); ++k)
@@ -134,22 +137,20 @@ QList<double> PercentagePayouts(const QList<double>& percents, double pool, doub
                     left -= shares[k].Units * step;
             return left;
         };
-        const auto enough = [&](double left) {
-            if (left < 0)
+        const auto givesBack = [&](qsizetype k, double left) {
+            if (k == takesRest || shares[k].Units <= 0)
                 return false;
-            for (qsizetype k = takesRest + 1; takesRest == 1 && k < shares.size(); ++k)
-                if (counted[k] <= counted[1] && shares[k].Units * step > left)
-                    return false;
-            return true;
+            return left < 0 || (takesRest == 1 && k > 1 && counted[k] <= counted[1] && shares[k].Units * step > left);
         };
-        while (!enough(rest())) {
+        while (true) {
+            const double left = rest();
             qsizetype most = -1;
             for (qsizetype k = shares.size() - 1; k >= 0; --k)
-                if (k != takesRest && shares[k].Units > 0
+                if (givesBack(k, left)
                     && (most < 0 || shares[k].Units - shares[k].Exact > shares[most].Units - shares[most].Exact))
                     most = k;
             if (most < 0)
-                break; // nothing left to give back: a pool below 0
+                break; // enough, or nothing left to give back: a pool below 0
             shares[most].Units -= 1;
         }
         for (const Share& share : shares)

@@ -36,10 +36,13 @@ void CalculatePayouts(OpenTournament& t);
 // to even; a unit below 1 counts as 1). What the rounding leaves goes to the
 // house when its share is above 0 or no place is paid, else to place 1, so
 // the rows always add up to the pool. That rest never leaves its row below
-// 0, nor place 1 below a place under it whose percentage is no higher
-// (34/33/33 % of 770 by 100 would pay 170/300/300): the rows rounded up the
-// most then give back a unit each, the lower place first on a tie, until
-// the rest is enough (370/200/200). Shares of more than 100 % in all (a
+// 0: the rows rounded up the most then give back a unit each, the lower
+// place first on a tie, until the rest is enough. Nor does it leave place 1
+// below a place under it whose percentage is no higher (34/33/33 % of 770
+// by 100 would pay 170/300/300): of the places paid more than place 1, the
+// ones rounded up the most give back so (370/200/200), and the places
+// paid no more than place 1 keep what they are paid, so a chop's rounding
+// stays among the places it splits. Shares of more than 100 % in all (a
 // tournament stored before Finish refused them) pay the pool from place 1
 // down and the house last, each row its share for as long as the pool
 // lasts. A percentage below 0 counts as 0.

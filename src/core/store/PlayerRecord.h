@@ -24,6 +24,12 @@ struct PlayerRecord {
     Integer Kills = 0;
     Long EliminatedByPlayerID = 0;
     Single ChipCount = 0;
+    // Winnings typed by hand (Winnings.h): what the director typed above
+    // (below, when negative) what the player's place and awards pay; with
+    // TypedDeal, typed while he was still in, his whole winnings besides his
+    // awards, paid in place of any place's money.
+    double TypedPayout = 0;
+    bool TypedDeal = false;
 };
 
 // One award or bounty of the open tournament.

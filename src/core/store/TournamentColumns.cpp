@@ -304,6 +304,8 @@ const TableBinding<PlayerRecord>& EntrantColumns()
             member("Kills", &P::Kills, R::NzInteger, W::Integer),
             member("EliminatedByPlayerID", &P::EliminatedByPlayerID, R::NzLong, W::Long),
             member("ChipCount", &P::ChipCount, R::NzSingle, W::Single),
+            member("TypedPayout", &P::TypedPayout, R::NzDouble, W::Double),
+            member("TypedDeal", &P::TypedDeal, R::OneIsTrue, W::OneOrZero),
         }};
     return binding;
 }

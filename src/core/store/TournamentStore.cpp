@@ -1,12 +1,14 @@
 #include "core/store/TournamentStore.h"
 
 #include "core/platform/Database.h"
+#include "core/store/DatabaseSchema.h"
 #include "core/store/KeyedRowWriter.h"
 #include "core/store/NameCompare.h"
 #include "core/store/Nz.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/Payouts.h"
 #include "core/store/TournamentColumns.h"
+#include "core/store/Winnings.h"
 
 #include <algorithm>
 #include <numeric>
@@ -55,15 +57,24 @@ void readLevels(Database& db, OpenTournament& t, Long id)
         ReadColumns(rs, LevelColumns(), t, level);
 }
 
-// Ordered by Finish (still playing first), then by name without regard to
-// letter case in any alphabet (the engine's NOCASE knows only A to Z).
 void readEntrants(Database& db, OpenTournament& t, Long id)
 {
     // Only the columns read: the players' addresses and the like stay behind.
+    // A file whose start-up could not add the columns of typed winnings
+    // reads them as Null: nothing typed.
+    QStringList present;
+    for (Recordset info = db.query(QStringLiteral("SELECT name FROM pragma_table_info('tblTournamentXPlayer')"));
+         !info.eof(); info.moveNext())
+        present << info.value(0).toString();
     QStringList columns;
-    for (const auto& c : EntrantColumns().columns)
-        columns << (c.column == QLatin1String("PlayerName") ? QStringLiteral("P.PlayerName")
-                                                            : QStringLiteral("TXP.") + QuoteName(c.column));
+    for (const auto& c : EntrantColumns().columns) {
+        if (c.column == QLatin1String("PlayerName"))
+            columns << QStringLiteral("P.PlayerName");
+        else if (TypedWinningsColumns().contains(c.column) && !present.contains(c.column, Qt::CaseInsensitive))
+            columns << QStringLiteral("NULL AS ") + QuoteName(c.column);
+        else
+            columns << QStringLiteral("TXP.") + QuoteName(c.column);
+    }
     Recordset rs = db.query(QStringLiteral("SELECT %1 FROM tblTournamentXPlayer TXP "
                                            "INNER JOIN tblPlayer P ON P.PlayerID = TXP.PlayerID "
                                            "WHERE TXP.TournamentID = ? ORDER BY TXP.Finish, P.PlayerName")
@@ -77,20 +88,10 @@ void readEntrants(Database& db, OpenTournament& t, Long id)
         ReadColumns(rs, EntrantColumns(), positions, p);
         entrants.push_back(std::move(p));
     }
-    QStringList names;
-    for (const PlayerRecord& p : entrants)
-        names << p.PlayerName;
-    const NameSortKeys keys(names);
-    std::vector<qsizetype> order(entrants.size());
-    std::iota(order.begin(), order.end(), qsizetype {0});
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const Integer fa = entrants[static_cast<size_t>(a)].Finish;
-        const Integer fb = entrants[static_cast<size_t>(b)].Finish;
-        return fa != fb ? fa < fb : keys.compare(a, b) < 0;
-    });
     t.gtypPlayers.clear();
-    for (const qsizetype i : order)
-        t.gtypPlayers.append(std::move(entrants[static_cast<size_t>(i)]));
+    for (PlayerRecord& p : entrants)
+        t.gtypPlayers.append(std::move(p));
+    OrderEntrants(t);
 }
 
 // ------------------------------------------------------------------ save
@@ -106,6 +107,27 @@ void writeNumberedRows(Database& db, const TableBinding<OpenTournament>& binding
 }
 
 } // namespace
+
+void OrderEntrants(OpenTournament& t)
+{
+    // By name without regard to letter case in any alphabet (the engine's
+    // NOCASE knows only A to Z).
+    std::vector<PlayerRecord> entrants(t.gtypPlayers.begin(), t.gtypPlayers.end());
+    QStringList names;
+    for (const PlayerRecord& p : entrants)
+        names << p.PlayerName;
+    const NameSortKeys keys(names);
+    std::vector<qsizetype> order(entrants.size());
+    std::iota(order.begin(), order.end(), qsizetype {0});
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const Integer fa = entrants[static_cast<size_t>(a)].Finish;
+        const Integer fb = entrants[static_cast<size_t>(b)].Finish;
+        return fa != fb ? fa < fb : keys.compare(a, b) < 0;
+    });
+    t.gtypPlayers.clear();
+    for (const qsizetype i : order)
+        t.gtypPlayers.append(std::move(entrants[static_cast<size_t>(i)]));
+}
 
 void LoadTournament(Database& db, OpenTournament& t, Long TournamentID, bool PlayersOnly)
 {
@@ -130,6 +152,7 @@ void LoadTournament(Database& db, OpenTournament& t, Long TournamentID, bool Pla
         }
         readEntrants(db, loaded, TournamentID);
         CalculatePayouts(loaded);
+        KeepPayoutsAsHeld(loaded);
     });
     t = std::move(loaded);
 }
@@ -190,61 +213,3 @@ void SaveLevelInForce(Database& db, const OpenTournament& t)
                    WrittenValues(LevelInForceColumns(), t) << t.glngCurrentTournamentID);
     });
 }
-
-void SaveTournamentPlayer(Database& db, OpenTournament& t, Integer PlayerIndex)
-{
-    SaveTournamentPlayers(db, t, {long(PlayerIndex)});
-}
-
-void SaveTournamentPlayers(Database& db, const OpenTournament& t, const std::set<long>& PlayerIndexes)
-{
-    RaiseAsDatabaseError([&] {
-        for (const long i : PlayerIndexes)
-            if (!t.gtypPlayers.contains(i))
-                throw DatabaseError(QStringLiteral("There is no entrant number %1 to save.").arg(i));
-        if (PlayerIndexes.empty())
-            return;
-        const Long id = t.glngCurrentTournamentID;
-        Transaction transaction(db);
-        KeyedRowWriter rows(db, EntrantColumns().table, {QStringLiteral("PlayerID"), QStringLiteral("TournamentID")},
-                            QStringList {QStringLiteral("TournamentID")} + WrittenColumns(EntrantColumns()));
-        for (const long i : PlayerIndexes) {
-            const PlayerRecord& p = t.gtypPlayers[i];
-            rows.write({p.PlayerID, id}, QVariantList {id} + WrittenValues(EntrantColumns(), p));
-        }
-        transaction.commit();
-    });
-}
-
-void SaveAward(Database& db, OpenTournament& t, Integer AwardIndex)
-{
-    RaiseAsDatabaseError([&] {
-        if (!t.gtypAwards.contains(AwardIndex))
-            throw DatabaseError(QStringLiteral("There is no award number %1 to save.").arg(int(AwardIndex)));
-        AwardRecord& award = t.gtypAwards[AwardIndex];
-        Transaction transaction(db);
-        Recordset rs = db.openTable(QStringLiteral("tblAward"), QStringLiteral("WHERE AwardID = ?"), {award.AwardID});
-        if (rs.eof()) {
-            rs.addNew();
-            rs.setValue(QStringLiteral("TournamentID"), t.glngCurrentTournamentID);
-        } else {
-            rs.edit();
-        }
-        WriteColumns(rs, AwardColumns(), award);
-        rs.update();
-        const Long key = NzLong(rs.value(QStringLiteral("AwardID")));
-        transaction.commit();
-        award.AwardID = key; // so that the next save edits this row
-    });
-}
-
-void LoadTournament(Long TournamentID, bool PlayersOnly)
-{
-    LoadTournament(gobjDatabase(), openTournament(), TournamentID, PlayersOnly);
-}
-
-void SaveTournament(bool IsNew) { SaveTournament(gobjDatabase(), openTournament(), IsNew); }
-
-void SaveTournamentPlayer(Integer PlayerIndex) { SaveTournamentPlayer(gobjDatabase(), openTournament(), PlayerIndex); }
-
-void SaveAward(Integer AwardIndex) { SaveAward(gobjDatabase(), openTournament(), AwardIndex); }

@@ -2,9 +2,6 @@
 
 #include "core/platform/ModelTypes.h"
 
-#include <functional>
-#include <set>
-
 class Database;
 class OpenTournament;
 
@@ -19,15 +16,21 @@ class OpenTournament;
 // are kept, unsaved changes included). Entrants come ordered by Finish, then
 // by name without regard to letter case. A level count of 0, or above the
 // stored level rows, gives the built-in ten levels. A date loads as a
-// QDateTime (Null stays Null). The load ends with CalculatePayouts; the
-// level's figures are the caller's (SetLevel) where it wants them.
+// QDateTime (Null stays Null). The load ends with CalculatePayouts, and the
+// winnings typed by hand are taken as the stored winnings hold them
+// (KeepPayoutsAsHeld); the level's figures are the caller's (SetLevel) where it wants them.
 // A tournament that is not in the database, or whose rows cannot be read,
 // leaves the tournament in memory untouched.
 void LoadTournament(Database& db, OpenTournament& t, Long TournamentID, bool PlayersOnly);
 
+// Puts the entrants in the order a load gives them: by Finish (still playing
+// first), then by name without regard to letter case in any alphabet.
+void OrderEntrants(OpenTournament& t);
+
 // Writes the settings, chips, payout rows (0..gintNumberPaid), award rows and
-// level rows (1..gdblNumberLevels) in one transaction; entrants are written
-// by SaveTournamentPlayer only. With IsNew a new tblTournament row is made in
+// level rows (1..gdblNumberLevels) in one transaction; no entrant. The open
+// tournament's are saved through ChangeTournament (TournamentRows::Whole).
+// With IsNew a new tblTournament row is made in
 // the current league; its key becomes glngCurrentTournamentID. The award rows
 // are written anew, and every award takes its new row's key. Payout and level
 // rows beyond the current counts are left alone. The ids in memory change
@@ -40,20 +43,5 @@ void SaveTournament(Database& db, OpenTournament& t, bool IsNew);
 // short statement; a tournament no longer in the database stores nothing.
 void SaveLevelInForce(Database& db, const OpenTournament& t);
 
-// Writes entrant PlayerIndex (1..gintPlayerCount) to its tblTournamentXPlayer
-// row, adding the row when there is none.
-void SaveTournamentPlayer(Database& db, OpenTournament& t, Integer PlayerIndex);
-// The same for a batch of entrants, in one transaction: every row is stored,
-// or, on a failure, none. An index outside the entrants stores nothing.
-void SaveTournamentPlayers(Database& db, const OpenTournament& t, const std::set<long>& PlayerIndexes);
-
-// Writes award AwardIndex (1..gintAwardCount) to its tblAward row; an award
-// without a row gets one in the open tournament, and keeps its new key.
-void SaveAward(Database& db, OpenTournament& t, Integer AwardIndex);
-
-// The same on the program's database (gobjDatabase) and open tournament
-// (openTournament).
-void LoadTournament(Long TournamentID, bool PlayersOnly);
-void SaveTournament(bool IsNew);
-void SaveTournamentPlayer(Integer PlayerIndex);
-void SaveAward(Integer AwardIndex);
+// The rows of entrants and awards are written by ChangeTournament alone
+// (TournamentChange.h), the one door of every change of the open tournament.

@@ -30,9 +30,10 @@ EntryCommands::EntryCommands(frmMain& window, const EntryParts& parts)
     , mParts(parts)
 {
     setObjectName(QStringLiteral("EntryCommands"));
-    askKiller = [this](const KillQuestion& q, const QList<long>& stillIn, const QList<long>& everyone) {
+    askKiller = [this](const KillQuestion& q, const OpenTournament& field, const QList<long>& stillIn,
+                       const QList<long>& everyone) {
         ShowDefaultPointer();
-        frmAwardPlayer dialog(q.Message, stillIn, everyone, openTournament(), &w);
+        frmAwardPlayer dialog(q.Message, stillIn, everyone, field, &w);
         dialog.exec();
         if (dialog.mbOKed)
             return KillAnswer {KillAnswer::Chosen, dialog.chosenPlayer()};
@@ -89,9 +90,10 @@ long EntryCommands::player(bool bFromTableView) const
     return bFromTableView ? w.SeatChartPlayer() : playersGridPlayer();
 }
 
-bool EntryCommands::store(const std::function<void(OpenTournament&, FloorRows&)>& operation)
+bool EntryCommands::store(const std::function<void(OpenTournament&, TournamentRows&)>& operation)
 {
-    return ReportFailures([&] { StoreFloorChange(gobjDatabase(), openTournament(), operation); });
+    bool changed = false;
+    return ReportFailures([&] { changed = ChangeTournament(gobjDatabase(), openTournament(), operation); }) && changed;
 }
 
 void EntryCommands::reloadPlayers()
@@ -130,7 +132,7 @@ void EntryCommands::BuyinPlayer(bool bFromTableView)
     if (index < 1)
         return;
     BuyinOutcome outcome = BuyinOutcome::Bought;
-    if (!store([&](OpenTournament& t, FloorRows& rows) { outcome = ::BuyinPlayer(t, index, rows); }))
+    if (!store([&](OpenTournament& t, TournamentRows&) { outcome = ::BuyinPlayer(t, index); }))
         return;
     if (outcome == BuyinOutcome::AlreadyBoughtIn)
         prompter().message(AlreadyBoughtInMessage());
@@ -141,7 +143,7 @@ void EntryCommands::BuyinPlayer(bool bFromTableView)
     w.RefreshScreens(false);
 }
 
-bool EntryCommands::storeOffered(long index, double amount, bool (*operation)(OpenTournament&, long, FloorRows&))
+bool EntryCommands::storeOffered(long index, double amount, bool (*operation)(OpenTournament&, long))
 {
     if (index < 1)
         return false;
@@ -151,7 +153,7 @@ bool EntryCommands::storeOffered(long index, double amount, bool (*operation)(Op
         return false;
     }
     bool offered = false;
-    if (!store([&](OpenTournament& t, FloorRows& rows) { offered = operation(t, index, rows); }))
+    if (!store([&](OpenTournament& t, TournamentRows&) { offered = operation(t, index); }))
         return false;
     // Refused or not, what is shown follows what is offered now.
     w.RefreshScreens(false);
@@ -172,7 +174,7 @@ void EntryCommands::AddonPlayer(bool bFromTableView)
 void EntryCommands::ClearAllBuys()
 {
     const long index = player(false);
-    if (index < 1 || !store([index](OpenTournament& t, FloorRows& rows) { ::ClearAllBuys(t, index, rows); }))
+    if (index < 1 || !store([index](OpenTournament& t, TournamentRows&) { ::ClearAllBuys(t, index); }))
         return;
     w.RefreshScreens(false);
 }
@@ -193,8 +195,9 @@ void EntryCommands::EliminatePlayer(bool bFromTableView)
     const AskKiller replay = ReplayKillAnswers(*answers);
     {
         BusyPointer busy;
-        if (!store(
-                [&](OpenTournament& t, FloorRows& rows) { result = ::EliminatePlayer(t, index, track, replay, rows); }))
+        if (!store([&](OpenTournament& t, TournamentRows& rows) {
+                result = ::EliminatePlayer(t, index, track, replay, rows);
+            }))
             return;
     }
     switch (result.Outcome) {
@@ -227,11 +230,7 @@ void EntryCommands::ManualAdjustPayout(bool bFromTableView)
         return;
     const double payout = NzDouble(typed->first);
     const double points = NzDouble(typed->second);
-    if (store([&](OpenTournament& t, FloorRows& rows) {
-            t.gtypPlayers[index].Payout = payout;
-            t.gtypPlayers[index].Points = points;
-            rows.Players.insert(index);
-        }))
+    if (store([&](OpenTournament& t, TournamentRows& rows) { ::ManualAdjustPayout(t, index, payout, points, rows); }))
         reloadPlayers();
 }
 
@@ -243,7 +242,7 @@ void EntryCommands::AwardAward(bool bFromTableView)
     const long award = askAward();
     if (award < 1)
         return;
-    if (store([&](OpenTournament& t, FloorRows& rows) { GiveAwardToPlayer(t, index, award, rows); }))
+    if (store([&](OpenTournament& t, TournamentRows& rows) { GiveAwardToPlayer(t, index, award, rows); }))
         reloadPlayers();
 }
 
@@ -254,6 +253,9 @@ void EntryCommands::ClearAllAwards(bool bFromTableView)
         prompter().message(NoPlayerSelectedMessage());
         return;
     }
-    if (store([&](OpenTournament& t, FloorRows& rows) { RevokePlayerAwards(t, index, rows); }))
+    if (store([&](OpenTournament& t, TournamentRows& rows) {
+            RevokePlayerAwards(t, index);
+            rows.Named.insert(t.gtypPlayers[index].PlayerID);
+        }))
         reloadPlayers();
 }

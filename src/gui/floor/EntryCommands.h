@@ -58,13 +58,14 @@ public:
 private:
     long player(bool bFromTableView) const;
     // Runs an operation on the open tournament and stores its rows; false
-    // when it failed (shown) and nothing changed.
-    bool store(const std::function<void(OpenTournament&, FloorRows&)>& operation);
+    // when it failed (shown) or the director declined it, and nothing
+    // changed.
+    bool store(const std::function<void(OpenTournament&, TournamentRows&)>& operation);
     void reloadPlayers();
     // Runs a rebuy or an add-on of amount, which stores nothing unless the
     // rules offer it now and the money taken in can take it (else told);
     // true when it was stored.
-    bool storeOffered(long index, double amount, bool (*operation)(OpenTournament&, long, FloorRows&));
+    bool storeOffered(long index, double amount, bool (*operation)(OpenTournament&, long));
 
     frmMain& w;
     EntryParts mParts;

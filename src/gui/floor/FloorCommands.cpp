@@ -4,6 +4,7 @@
 #include "core/display/ScreenObjects.h"
 #include "core/floor/EntryOptions.h"
 #include "core/floor/FindInGrid.h"
+#include "core/floor/FloorEntries.h"
 #include "core/platform/Database.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
@@ -16,7 +17,7 @@
 #include "core/store/ProgramSettings.h"
 #include "core/store/ScreenCatalogue.h"
 #include "core/store/SettingsFile.h"
-#include "core/store/TournamentStore.h"
+#include "core/store/TournamentChange.h"
 #include "gui/controls/ClickableLabel.h"
 #include "gui/controls/FlexGrid.h"
 #include "gui/controls/ctlButton.h"
@@ -245,25 +246,30 @@ void FloorCommands::mnAssignChipCount_Click()
         prompter().message(QStringLiteral("No player selected."));
         return;
     }
-    const Single before = t.gtypPlayers[index].ChipCount;
-    const std::optional<QString> count = w.askChipCount(PlainNumberText(before));
+    const std::optional<QString> count = w.askChipCount(PlainNumberText(t.gtypPlayers[index].ChipCount));
     if (!count)
         return;
-    t.gtypPlayers[index].ChipCount = NzSingle(*count);
     // A count that cannot be stored is not kept in memory either.
-    if (!ReportFailures([index] { SaveTournamentPlayer(index); })) {
-        t.gtypPlayers[index].ChipCount = before;
+    const Single counted = NzSingle(*count);
+    if (!ReportFailures([&] {
+            ChangeTournament(gobjDatabase(), t,
+                             [&](OpenTournament& c, TournamentRows&) { c.gtypPlayers[index].ChipCount = counted; });
+        }))
         return;
-    }
     w.RefreshScreens(false);
 }
 
 void FloorCommands::mnAddRemovePlayers_Click()
 {
     // Deleting a player or changing his details is stored at once, so the
-    // screens follow whatever closes the window.
+    // screens follow whatever closes the window. Players taken out so that
+    // one is left make him the winner: the clock stops there, as at the
+    // last elimination.
+    const bool decided = WinnerDecided(openTournament());
     if (w.showPlayers() && programSettings().gintRotateScreens == 1)
         w.SwitchView(PlayersScreen);
+    if (!decided && WinnerDecided(openTournament()))
+        w.clock->mnClockPause_Click();
     CalculatePayouts(openTournament());
     w.RefreshScreens(true);
 }

@@ -11,7 +11,7 @@
 #include "core/store/OpenTournament.h"
 #include "core/store/ProgramSettings.h"
 #include "core/store/ScreenCatalogue.h"
-#include "core/store/TournamentStore.h"
+#include "core/store/TournamentChange.h"
 #include "gui/controls/ClickableLabel.h"
 #include "gui/controls/FlexGrid.h"
 #include "gui/controls/RuledFrame.h"
@@ -154,6 +154,7 @@ frmMain::frmMain(QWidget* parent)
     showWizard = ShowTournamentWizard;
     showPlayers = [this] {
         frmPlayers dialog(false, this);
+        dialog.askHolder = entries->askKiller;
         dialog.exec();
         return dialog.mbOKed;
     };
@@ -237,7 +238,10 @@ bool frmMain::btnClose_Click()
         return true;
     // Save before the window goes: a failed save keeps the window and the
     // tournament as they are.
-    if (!ReportFailures([] { SaveTournament(false); }))
+    if (!ReportFailures([] {
+            ChangeTournament(gobjDatabase(), openTournament(),
+                             [](OpenTournament&, TournamentRows& rows) { rows.Whole = true; });
+        }))
         return false;
     mbClosing = true;
     hide();

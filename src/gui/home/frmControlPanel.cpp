@@ -417,7 +417,7 @@ void frmControlPanel::btnOpen_Click()
         {
             BusyPointer busy;
             LoadLeague(SelectedKey(cmbLeague[0]));
-            LoadTournament(SelectedKey(cmbTournament), false);
+            LoadTournament(gobjDatabase(), openTournament(), SelectedKey(cmbTournament), false);
             // The clock starts from the stored level's figures in the level
             // table.
             OpenTournament& t = openTournament();

@@ -113,11 +113,13 @@ void frmAddEditTournament::SaveTournamentSetup()
     // From here on the form is the tournament's; the level watch would put
     // a stale level back into it.
     tmrChecklevel->stop();
+    // Declined (winnings typed by hand left short), the wizard stays open.
+    bool stored = false;
     const bool saved = ReportFailures([&] {
         BusyPointer busy;
-        SaveWizardForm(gobjDatabase(), mTourney, form);
+        stored = SaveWizardForm(gobjDatabase(), mTourney, form);
     });
-    if (!saved)
+    if (!saved || !stored)
         return;
     mbOKed = true;
     if (mbNewTourney) {

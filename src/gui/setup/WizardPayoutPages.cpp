@@ -272,9 +272,11 @@ void frmAddEditTournament::cmdChop_Click()
     const int left = int(PlayersStillIn(mTourney).size());
     if (left < 2)
         return;
+    // The places paid stay: the players out keep theirs.
+    const int places = ChopPlacesPaid(cmbNumPaid->currentIndex() + 1, left);
     {
         const QSignalBlocker blocker(cmbNumPaid);
-        cmbNumPaid->setCurrentIndex(qMin(left, cmbNumPaid->count()) - 1);
+        cmbNumPaid->setCurrentIndex(qMin(places, cmbNumPaid->count()) - 1);
     }
     cmbNumPaid_Click();
     QList<PayoutRow> rows = payoutGridRows();
@@ -385,7 +387,8 @@ void frmAddEditTournament::cmdDeleteAward_Click()
         prompter().message(SelectAwardToDeleteMessage());
         return;
     }
-    if (prompter().askYesNo(DeleteAwardQuestion()) != Prompter::Answer::Yes)
+    if (prompter().askYesNo(DeleteAwardQuestion(awards.Rows()[r - 1], mTourney, programSettings().gstrMoneyFormat))
+        != Prompter::Answer::Yes)
         return;
     awards.Delete(r);
     showAwards();
@@ -394,7 +397,8 @@ void frmAddEditTournament::cmdDeleteAward_Click()
 
 void frmAddEditTournament::cmdDeleteAll_Click()
 {
-    if (prompter().askYesNo(DeleteAllAwardsQuestion()) != Prompter::Answer::Yes)
+    if (prompter().askYesNo(DeleteAllAwardsQuestion(awards.Rows(), mTourney, programSettings().gstrMoneyFormat))
+        != Prompter::Answer::Yes)
         return;
     awards.DeleteAll();
     showAwards();

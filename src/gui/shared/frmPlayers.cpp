@@ -168,10 +168,30 @@ void frmPlayers::appendRow(const QString& name, Long PlayerID)
 
 QListWidget* frmPlayers::workingList() const { return bManageOnly ? lstPlayersNoCheckBoxes : lstPlayers; }
 
+std::optional<EntrantAnswers> frmPlayers::askQuestions(const QList<EntrantChange>& changes)
+{
+    return AskEntrantQuestions(
+        openTournament(), changes,
+        [](const QString& PlayerName) {
+            return prompter().askYesNoTitled(
+                       QStringLiteral("Would you like to assign the default bounty to %1?").arg(PlayerName),
+                       QStringLiteral("Bounty?"))
+                == Prompter::Answer::Yes;
+        },
+        [this](const KillQuestion& q, const OpenTournament& field, const QList<long>& stillIn,
+               const QList<long>& everyone) {
+            return askHolder ? askHolder(q, field, stillIn, everyone) : KillAnswer {KillAnswer::Skipped, 0};
+        });
+}
+
 void frmPlayers::AddPlayerToTourney(Long PlayerID, const QString& PlayerName)
 {
+    const auto answers = askQuestions({{PlayerID, PlayerName, true}});
+    if (!answers)
+        return;
     if (const auto refused
-        = ::AddPlayerToTourney(gobjDatabase(), openTournament(), PlayerID, PlayerName, chkBuyin->isChecked()))
+        = ::AddPlayerToTourney(gobjDatabase(), openTournament(), PlayerID, PlayerName, chkBuyin->isChecked(), *answers);
+        refused && !refused->isEmpty())
         prompter().message(*refused);
 }
 
@@ -219,15 +239,23 @@ void frmPlayers::btnRemove_Click()
     }
     if (prompter().askYesNoCancel(question) != Prompter::Answer::Yes)
         return;
-    const bool removed = ReportFailures([&] {
+    std::optional<EntrantAnswers> answers = EntrantAnswers {};
+    if (!bManageOnly)
+        answers = askQuestions({{id, list->item(row)->text(), false}});
+    if (!answers)
+        return;
+    bool removed = false;
+    const bool stored = ReportFailures([&] {
         BusyPointer busy;
         OpenTournament& t = openTournament();
-        if (bManageOnly)
+        if (bManageOnly) {
             RemovePlayerFromLeague(gobjDatabase(), t.glngCurrentLeagueID, id);
-        else
-            RemovePlayerFromTourneyAndLeague(gobjDatabase(), t, id);
+            removed = true;
+        } else {
+            removed = RemovePlayerFromTourneyAndLeague(gobjDatabase(), t, id, *answers);
+        }
     });
-    if (!removed)
+    if (!stored || !removed)
         return;
     for (QListWidget* l : {lstPlayers, lstOriginal, lstPlayersNoCheckBoxes})
         delete l->takeItem(row);
@@ -240,16 +268,17 @@ void frmPlayers::btnRename_Click()
     if (row < 0)
         return;
     const Long id = RowKey(list, row);
+    const QString oldName = list->item(row)->text();
     QString newName;
     QString email;
     bool changed = false;
-    ReportFailures([&] { changed = EditPlayerDetails(id, list->item(row)->text(), newName, email, this); });
+    ReportFailures([&] { changed = EditPlayerDetails(id, oldName, newName, email, this); });
     if (!changed)
         return;
     for (QListWidget* l : {lstPlayers, lstOriginal, lstPlayersNoCheckBoxes})
         l->item(row)->setText(newName);
     if (!bManageOnly)
-        RenameEntrant(openTournament(), id, newName);
+        RenameEntrant(openTournament(), id, oldName, newName);
 }
 
 void frmPlayers::lstPlayers_ItemCheck(QListWidgetItem* item)
@@ -305,12 +334,17 @@ void frmPlayers::cmdOK_Click()
         if (now != ticked(lstOriginal, i))
             changes.append({RowKey(lstPlayers, i), lstPlayers->item(i)->text(), now});
     }
+    // Asked before anything is stored, so that no question waits while the
+    // rows are written.
+    const std::optional<EntrantAnswers> answers = askQuestions(changes);
+    if (!answers)
+        return;
     std::optional<QString> refused;
     const bool applied = ReportFailures([&] {
         BusyPointer busy;
-        refused = ApplyEntrantChanges(gobjDatabase(), openTournament(), changes, chkBuyin->isChecked());
+        refused = ApplyEntrantChanges(gobjDatabase(), openTournament(), changes, chkBuyin->isChecked(), *answers);
     });
-    if (refused)
+    if (refused && !refused->isEmpty())
         prompter().message(*refused);
     if (!applied || refused)
         return;

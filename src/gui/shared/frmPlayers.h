@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/floor/TournamentEntrants.h"
 #include "core/platform/ModelTypes.h"
 
 #include <QDialog>
@@ -39,6 +40,11 @@ public:
     QPushButton* cmdCancel;
     ctlLeftBar* ctlLeftBar1;
 
+    // Who is awarded a bounty that a player taken out held, or the bounty on
+    // a winner the changes make: the tournament window's question; unset,
+    // every such bounty goes back to the prize pool.
+    AskKillerAmong askHolder;
+
     // Enters one league member into the open tournament, with the default
     // buy-in when chkBuyin is ticked. Failures are raised as DatabaseError.
     void AddPlayerToTourney(Long PlayerID, const QString& PlayerName);
@@ -55,6 +61,9 @@ public:
 
 private:
     void Form_Load();
+    // The questions of the changes, asked before anything is stored;
+    // nothing when one is cancelled.
+    std::optional<EntrantAnswers> askQuestions(const QList<EntrantChange>& changes);
     QListWidget* workingList() const;
     void appendRow(const QString& name, Long PlayerID);
 };

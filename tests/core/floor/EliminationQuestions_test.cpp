@@ -8,7 +8,8 @@ TEST(EliminationQuestions, AskedOnACopyThenGivenAgainInOrder)
     const OpenTournament t = FieldOf(4, 10);
     QList<QList<long>> offered;
     auto answer = [&](enum KillAnswer::Kind kind) {
-        return [&offered, kind](const KillQuestion&, const QList<long>& stillIn, const QList<long>&) {
+        return [&offered, kind](const KillQuestion&, const OpenTournament&, const QList<long>& stillIn,
+                                const QList<long>&) {
             offered << stillIn;
             return KillAnswer {kind, kind == KillAnswer::Chosen ? 3L : 0L};
         };

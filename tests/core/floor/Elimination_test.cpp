@@ -1,5 +1,6 @@
 #include "FieldBuilder.h"
 #include "LeagueTestData.h"
+#include "StoredEntrants.h"
 #include "core/floor/AwardBookkeeping.h"
 #include "core/floor/Elimination.h"
 #include "core/floor/FloorEntries.h"
@@ -24,9 +25,8 @@ OpenTournament paidField(int players = 10)
     t.gintUseAutoPointsbyPosition = 1;
     t.gdblAutoPointsByPositionFactor = 0.25;
     t.gtypAwards.append({0, 1, 3, QStringLiteral("Bounty on P3"), 20, 5, 0});
-    FloorRows rows;
     for (long i = 1; i <= players; ++i)
-        BuyinPlayer(t, i, rows);
+        BuyinPlayer(t, i);
     return t;
 }
 
@@ -87,12 +87,11 @@ TEST(FloorEntries, BuysAddUpAndASecondBuyinChangesNothing)
     t.gdblAddonChipValue = 500;
     t.gintAllowRebuys = 1;
     t.gintAllowAddons = 1;
-    FloorRows rows;
-    EXPECT_EQ(BuyinPlayer(t, 1, rows), BuyinOutcome::AlreadyBoughtIn);
+    EXPECT_EQ(BuyinPlayer(t, 1), BuyinOutcome::AlreadyBoughtIn);
     EXPECT_EQ(t.gtypPlayers[1].TotalBuyin, 100);
-    EXPECT_TRUE(RebuyPlayer(t, 1, rows));
-    EXPECT_TRUE(RebuyPlayer(t, 1, rows));
-    EXPECT_TRUE(AddonPlayer(t, 1, rows));
+    EXPECT_TRUE(RebuyPlayer(t, 1));
+    EXPECT_TRUE(RebuyPlayer(t, 1));
+    EXPECT_TRUE(AddonPlayer(t, 1));
     const PlayerRecord& p = t.gtypPlayers[1];
     EXPECT_EQ(p.TotalRebuy, 100);
     EXPECT_EQ(p.NumRebuys, 2);
@@ -102,16 +101,15 @@ TEST(FloorEntries, BuysAddUpAndASecondBuyinChangesNothing)
     EXPECT_EQ(t.gdblCalculatedPayout[1], 202) << "payouts follow every buy";
 
     t.gtypPlayers[1].HouseFee = 5;
-    ClearAllBuys(t, 1, rows);
+    ClearAllBuys(t, 1);
     EXPECT_EQ(t.gtypPlayers[1].TotalBuyin + t.gtypPlayers[1].TotalRebuy + t.gtypPlayers[1].NumAddons, 0);
     EXPECT_EQ(t.gtypPlayers[1].HouseFee, 5);
-    EXPECT_EQ(rows.Players, (std::set<long> {1}));
 
     // Rebuys of $12.10 add up in cents: seven make $84.70, not
     // $84.69999999999999.
     t.gdblRebuyAmount = 12.10;
     for (int i = 0; i < 7; ++i)
-        EXPECT_TRUE(RebuyPlayer(t, 2, rows));
+        EXPECT_TRUE(RebuyPlayer(t, 2));
     EXPECT_EQ(t.gtypPlayers[2].TotalRebuy, 84.7);
 
     // An entry that would take the money taken in past what is kept to the
@@ -119,14 +117,14 @@ TEST(FloorEntries, BuysAddUpAndASecondBuyinChangesNothing)
     t.gtypPlayers[3].TotalBuyin = 0;
     t.gtypPlayers[2].TotalRebuy = Total::Ceiling - 175; // $75 from it
     t.gdblRebuyAmount = 100;
-    EXPECT_EQ(BuyinPlayer(t, 3, rows), BuyinOutcome::PoolPastCeiling);
-    EXPECT_FALSE(RebuyPlayer(t, 2, rows));
+    EXPECT_EQ(BuyinPlayer(t, 3), BuyinOutcome::PoolPastCeiling);
+    EXPECT_FALSE(RebuyPlayer(t, 2));
     EXPECT_EQ(PoolPastCeiling(t, t.gdblRebuyAmount, QStringLiteral("EUR #,##0")),
               QStringLiteral("This entry would take the money taken in past EUR 9,999,999,999,999.99, the most that "
                              "is kept to the cent.  Nothing was entered."));
     EXPECT_EQ(t.gtypPlayers[3].TotalBuyin, 0);
     EXPECT_EQ(t.gtypPlayers[2].NumRebuys, 7);
-    EXPECT_TRUE(AddonPlayer(t, 2, rows)) << "$25 more still fits";
+    EXPECT_TRUE(AddonPlayer(t, 2)) << "$25 more still fits";
 }
 
 // A button or menu entry can stay on screen while the level or the break
@@ -151,20 +149,17 @@ TEST(FloorEntries, RebuysAndAddonsAreStoredOnlyWhileOffered)
         t.gintBlindsLevel = c.level;
         t.gblnOnBreak = c.onBreak;
         const double pool = PrizePool(t);
-        FloorRows rows;
-        EXPECT_EQ(RebuyPlayer(t, 1, rows), c.rebuy) << c.when;
-        EXPECT_EQ(AddonPlayer(t, 1, rows), c.addon) << c.when;
+        EXPECT_EQ(RebuyPlayer(t, 1), c.rebuy) << c.when;
+        EXPECT_EQ(AddonPlayer(t, 1), c.addon) << c.when;
         EXPECT_EQ(PrizePool(t), pool + (c.rebuy ? 10 : 0) + (c.addon ? 5 : 0)) << c.when;
-        EXPECT_EQ(rows.Players.empty(), !c.rebuy && !c.addon) << c.when << ": nothing to store";
     }
     EXPECT_EQ(t.gtypPlayers[1].NumRebuys, 2);
     EXPECT_EQ(t.gtypPlayers[1].NumAddons, 1);
 
     t.gintBlindsLevel = 1;
     t.gtypPlayers[2].Finish = 3;
-    FloorRows rows;
-    EXPECT_FALSE(RebuyPlayer(t, 2, rows)) << "a player who is out";
-    EXPECT_TRUE(rows.Players.empty());
+    EXPECT_FALSE(RebuyPlayer(t, 2)) << "a player who is out";
+    EXPECT_EQ(t.gtypPlayers[2].NumRebuys, 0);
 }
 
 TEST(FloorEntries, NamesFindTheirPlayerExactly)
@@ -182,7 +177,7 @@ TEST(EliminationPlaces, RunDownAndTheLastPlayerWins)
 {
     OpenTournament t = paidField();
     ScriptedKiller nobody;
-    FloorRows rows;
+    TournamentRows rows;
     for (long i = 1; i <= 8; ++i) {
         if (i == 3)
             nobody.answers.push_back({KillAnswer::Skipped, 0}); // the bounty question
@@ -205,7 +200,7 @@ TEST(EliminationPlaces, RunDownAndTheLastPlayerWins)
     odd.gtypPlayers[1].Finish = 4;
     odd.gtypPlayers[2].Finish = 3; // two finished, P3 and P4 in: P3 gets place 2
     odd.gtypPlayers[4].Finish = 2; // ...but P4 already holds it
-    FloorRows more;
+    TournamentRows more;
     EXPECT_EQ(EliminatePlayer(odd, 3, false, nobody.fn(), more).Winner, 0);
 }
 
@@ -214,7 +209,7 @@ TEST(EliminationPlaces, OnlyTheLatestCanBeUndone)
     OpenTournament t = paidField();
     ScriptedKiller k;
     k.answers = {{KillAnswer::Skipped, 0}};
-    FloorRows rows;
+    TournamentRows rows;
     for (long i = 1; i <= 5; ++i)
         EliminatePlayer(t, i, false, k.fn(), rows); // places 10..6
     const Snapshot before = snapshot(t);
@@ -266,7 +261,7 @@ TEST(KillQuestion, AskedForBountiesAndTrackedKillsNeverForOneself)
 
     // Cancel stops the elimination; Skip lets it through with nothing booked.
     ScriptedKiller k;
-    FloorRows rows;
+    TournamentRows rows;
     EXPECT_EQ(EliminatePlayer(t, 1, true, k.fn(), rows).Outcome, EliminationResult::Cancelled);
     EXPECT_EQ(t.gtypPlayers[1].Finish, 0);
     k.answers = {{KillAnswer::Skipped, 0}};
@@ -274,8 +269,8 @@ TEST(KillQuestion, AskedForBountiesAndTrackedKillsNeverForOneself)
     EXPECT_EQ(t.gtypPlayers[4].Kills + t.gtypPlayers[3].Kills, 0);
 
     // The winner choosing himself collects his own bounty and no kill.
-    FloorRows self;
-    RecordKill(t, 3, 3, self);
+    TournamentRows self;
+    RecordKill(t, 3, 3);
     EXPECT_EQ(t.gtypPlayers[3].Kills, 0);
     GiveAwardToPlayer(t, 3, 1, self);
     EXPECT_EQ(t.gtypPlayers[3].Payout, 20);
@@ -285,7 +280,7 @@ TEST(Awards, MovesKeepMoneyPointsAndKillsConsistent)
 {
     OpenTournament t = paidField(4);
     t.gtypAwards.append({0, 0, 0, QStringLiteral("High hand"), 15, 2, 0});
-    FloorRows rows;
+    TournamentRows rows;
 
     // Given twice: paid once, to the second holder.
     GiveAwardToPlayer(t, 1, 2, rows);
@@ -295,35 +290,34 @@ TEST(Awards, MovesKeepMoneyPointsAndKillsConsistent)
     EXPECT_EQ(t.gtypAwards[2].AwardedToPlayerID, 2);
 
     // A second kill of the same player moves the credit.
-    RecordKill(t, 1, 4, rows);
-    RecordKill(t, 2, 4, rows);
+    RecordKill(t, 1, 4);
+    RecordKill(t, 2, 4);
     EXPECT_EQ(t.gtypPlayers[1].Kills, 0);
     EXPECT_EQ(t.gtypPlayers[2].Kills, 1);
     EXPECT_EQ(t.gtypPlayers[4].EliminatedByPlayerID, 2);
 
     // Undoing never goes below 0 and always clears the link.
     t.gtypPlayers[2].Kills = 0;
-    UndoKill(t, 4, rows);
+    UndoKill(t, 4);
     EXPECT_EQ(t.gtypPlayers[2].Kills, 0);
     EXPECT_EQ(t.gtypPlayers[4].EliminatedByPlayerID, 0);
 
     // Two awards held by one player both come back.
     GiveAwardToPlayer(t, 2, 1, rows);
-    FloorRows back;
-    EXPECT_TRUE(RevokePlayerAwards(t, 2, back));
+    EXPECT_TRUE(RevokePlayerAwards(t, 2));
     EXPECT_EQ(t.gtypPlayers[2].Payout, 0);
     EXPECT_EQ(t.gtypPlayers[2].Points, 0);
-    EXPECT_EQ(back.Awards, (std::set<long> {1, 2}));
+    EXPECT_EQ(t.gtypAwards[1].AwardedToPlayerID + t.gtypAwards[2].AwardedToPlayerID, 0);
 
     // Winnings adjusted by hand below an award's money come back to 0, not
     // below; points may go negative.
     GiveAwardToPlayer(t, 3, 2, rows);
     t.gtypPlayers[3].Payout = 5;
     t.gtypPlayers[3].Points = 0;
-    RevokePlayerAwards(t, 3, back);
+    RevokePlayerAwards(t, 3);
     EXPECT_EQ(t.gtypPlayers[3].Payout, 0);
     EXPECT_EQ(t.gtypPlayers[3].Points, -2);
-    EXPECT_FALSE(RevokePlayerAwards(t, 0, back));
+    EXPECT_FALSE(RevokePlayerAwards(t, 0));
     EXPECT_EQ(GetPlayerName(t, 4), QStringLiteral("P4"));
     EXPECT_EQ(GetPlayerName(t, 99), QString());
 }
@@ -340,8 +334,7 @@ protected:
             t.gtypPlayers[i].PlayerID = addPlayer(t.gtypPlayers[i].PlayerName);
         t.gtypAwards[1].BountyPlayerID = t.gtypPlayers[3].PlayerID;
         SaveTournament(db, t, true);
-        for (Integer i = 1; i <= t.gintPlayerCount(); ++i)
-            SaveTournamentPlayer(db, t, i);
+        WriteEntrantRows(db, t);
         return t;
     }
 };
@@ -354,8 +347,8 @@ TEST_F(Elimination, WholeFieldRoundTrip)
     // Every question answered by the next player in line (kills tracked).
     auto eliminate = [&](long index) {
         k.answers = {chose(index % t.gintPlayerCount() + 1), chose(1)};
-        StoreFloorChange(db, t,
-                         [&](OpenTournament& c, FloorRows& rows) { EliminatePlayer(c, index, true, k.fn(), rows); });
+        ChangeTournament(
+            db, t, [&](OpenTournament& c, TournamentRows& rows) { EliminatePlayer(c, index, true, k.fn(), rows); });
     };
     for (long i = 1; i <= 9; ++i)
         eliminate(i);
@@ -364,7 +357,7 @@ TEST_F(Elimination, WholeFieldRoundTrip)
     EXPECT_EQ(t.gtypAwards[1].AwardedToPlayerID, 4) << "P4 eliminated P3 and took the bounty";
 
     for (long i = 9; i >= 1; --i)
-        StoreFloorChange(db, t, [&](OpenTournament& c, FloorRows& rows) {
+        ChangeTournament(db, t, [&](OpenTournament& c, TournamentRows& rows) {
             EXPECT_EQ(EliminatePlayer(c, i, true, k.fn(), rows).Outcome, EliminationResult::UnEliminated);
         });
     EXPECT_EQ(snapshot(t), start);
@@ -393,7 +386,8 @@ TEST_F(Elimination, FailureChangesNothing)
                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     const Snapshot before = snapshot(t);
     EXPECT_THROW(
-        StoreFloorChange(db, t, [&](OpenTournament& c, FloorRows& rows) { EliminatePlayer(c, 3, true, k.fn(), rows); }),
+        ChangeTournament(db, t,
+                         [&](OpenTournament& c, TournamentRows& rows) { EliminatePlayer(c, 3, true, k.fn(), rows); }),
         DatabaseError);
     EXPECT_EQ(snapshot(t), before);
     OpenTournament reloaded = t;

@@ -1,5 +1,5 @@
 #include "FieldBuilder.h"
-#include "LeagueTestData.h"
+#include "LetteredLeague.h"
 #include "core/floor/Elimination.h"
 #include "core/floor/FloorEntries.h"
 #include "core/floor/PlayerLookup.h"
@@ -17,16 +17,11 @@ namespace {
 // Players A..P of one league, entered at 100 each into a tournament paying
 // three places 50/30/20 % of the pool with 10/8/6 points, a point for every
 // player and a point a position; rebuys of 100 at any time.
-class FieldChanges : public LeagueDatabaseTest {
+class FieldChanges : public LetteredLeagueTest {
 protected:
     void SetUp() override
     {
-        LeagueDatabaseTest::SetUp();
-        programSettings().gstrMoneyFormat = QStringLiteral("$#,##0");
-        league = addLeague(QStringLiteral("Tuesday"));
-        for (char c = 'A'; c <= 'P'; ++c)
-            ids[QChar::fromLatin1(c)] = addPlayer(QString(QChar::fromLatin1(c)), {league});
-        t.glngCurrentLeagueID = league;
+        LetteredLeagueTest::SetUp();
         t.gstrTournamentName = QStringLiteral("Late Registration");
         t.gintPlayersPerTable = 9;
         t.gdblBuyin = 100;
@@ -39,13 +34,6 @@ protected:
         t.gdblAutoPointsByPositionFactor = 1;
         SaveTournament(db, t, true);
     }
-    void TearDown() override
-    {
-        programSettings() = ProgramSettings();
-        LeagueDatabaseTest::TearDown();
-    }
-
-    long index(const QString& name) const { return PlayerIndexByID(t, ids.value(name)); }
 
     std::optional<QString> change(const QString& name, bool entered)
     {
@@ -58,7 +46,7 @@ protected:
         const KillAnswer answer
             = killer.isEmpty() ? KillAnswer {KillAnswer::Skipped, 0} : KillAnswer {KillAnswer::Chosen, index(killer)};
         EliminationResult result;
-        StoreFloorChange(db, t, [&](OpenTournament& c, FloorRows& rows) {
+        ChangeTournament(db, t, [&](OpenTournament& c, TournamentRows& rows) {
             result = EliminatePlayer(
                 c, PlayerIndexByID(c, ids.value(name)), !killer.isEmpty(), [&](const KillQuestion&) { return answer; },
                 rows);
@@ -71,23 +59,9 @@ protected:
     // points when there are any; ":k2" for kills.
     static QString field(const OpenTournament& of)
     {
-        QList<const PlayerRecord*> players;
-        for (const PlayerRecord& p : of.gtypPlayers)
-            players << &p;
-        std::sort(players.begin(), players.end(), [](auto a, auto b) {
-            return a->Finish != b->Finish ? (a->Finish == 0 ? false : b->Finish == 0 || a->Finish > b->Finish)
-                                          : a->PlayerName < b->PlayerName;
+        return EntrantsText(of, true, [](const PlayerRecord& p) {
+            return p.Kills != 0 ? QStringLiteral(":k%1").arg(p.Kills) : QString();
         });
-        QStringList parts;
-        for (const PlayerRecord* p : players) {
-            QString part = p->PlayerName + QString::number(p->Finish);
-            if (p->Payout != 0 || p->Points != 0)
-                part += QStringLiteral(":%1/%2").arg(p->Payout).arg(p->Points);
-            if (p->Kills != 0)
-                part += QStringLiteral(":k%1").arg(p->Kills);
-            parts << part;
-        }
-        return parts.join(u' ');
     }
     // The field as stored.
     QString storedField()
@@ -96,10 +70,6 @@ protected:
         LoadTournament(db, reloaded, t.glngCurrentTournamentID, false);
         return field(reloaded);
     }
-
-    Long league = 0;
-    QMap<QString, Long> ids;
-    OpenTournament t;
 };
 
 // Each step: "+X" enters X, "-X" eliminates X ("-X/Y": Y eliminated him,
@@ -140,8 +110,8 @@ TEST_P(FieldChangeTable, PlacesAndWinningsFollowTheFieldAndUnEliminationTakesBac
             ASSERT_EQ(eliminate(name), EliminationResult::UnEliminated);
             break;
         case '$':
-            StoreFloorChange(
-                db, t, [&](OpenTournament& c, FloorRows& rows) { ASSERT_TRUE(RebuyPlayer(c, index(name), rows)); });
+            ChangeTournament(db, t,
+                             [&](OpenTournament& c, TournamentRows&) { ASSERT_TRUE(RebuyPlayer(c, index(name))); });
             break;
         }
         ASSERT_EQ(storedField(), field(t));
@@ -226,8 +196,8 @@ TEST_F(FieldChanges, TheMovedWinningsMessageSaysEachPlaceAndAmountNowThenBefore)
               QStringList {QStringLiteral("B, 3rd (was 4th): $80 instead of $0")});
     // A rebuy adds $100 to the $400: 3rd pays $100.
     EXPECT_EQ(linesAfter([&] {
-                  StoreFloorChange(db, t, [&](OpenTournament& c, FloorRows& rows) {
-                      ASSERT_TRUE(RebuyPlayer(c, index(QStringLiteral("D")), rows));
+                  ChangeTournament(db, t, [&](OpenTournament& c, TournamentRows&) {
+                      ASSERT_TRUE(RebuyPlayer(c, index(QStringLiteral("D"))));
                   });
               }),
               QStringList {QStringLiteral("B, 3rd: $100 instead of $80")});

@@ -1,6 +1,7 @@
 #include "FieldBuilder.h"
 #include "LeagueTestData.h"
 #include "ScriptedRandom.h"
+#include "StoredEntrants.h"
 #include "core/floor/SeatingEngine.h"
 #include "core/floor/SeatingStore.h"
 #include "core/floor/TableLabels.h"
@@ -321,8 +322,7 @@ TEST_F(SeatingStoreTest, AFailedSaveLeavesEverySeatAsItWas)
     t.gstrTournamentName = QStringLiteral("Week 1");
     t.RedimPayouts();
     SaveTournament(db, t, true);
-    for (Integer i = 1; i <= 6; ++i)
-        SaveTournamentPlayer(db, t, i);
+    WriteEntrantRows(db, t);
     ScriptedRandom rnd;
 
     // Seats are written, then the tournament's row fails.

@@ -81,6 +81,12 @@ TEST_F(CopiedTournament, PutsThisWeeksBountiesOnThisWeeksPlayersOnly)
         {"new players", 2, {1, 5, 6}, {}, 3, {"$35.25", "$18", "$6"}},
         {"asked for each", 1, {1, 2, 5}, {A::Yes, A::No, A::Yes}, 2, {"$39.50", "$19", "$6"}},
     };
+    // The players window asks before it enters them.
+    const auto enter = [this](OpenTournament& t, const QList<EntrantChange>& changes) {
+        const auto answers = AskEntrantQuestions(
+            t, changes, [](const QString&) { return prompter().askYesNo(QString()) == A::Yes; }, {});
+        return ApplyEntrantChanges(db, t, changes, true, answers.value());
+    };
     for (const Case& c : cases) {
         const Long league = addLeague(QString::fromLatin1(c.what));
         QList<EntrantChange> players;
@@ -96,7 +102,7 @@ TEST_F(CopiedTournament, PutsThisWeeksBountiesOnThisWeeksPlayersOnly)
         last.gdblAutoBountyDollars = 5.25;
         SaveTournament(db, last, true);
         prompts.answers = {A::Yes, A::Yes, A::Yes, A::Yes};
-        ASSERT_EQ(ApplyEntrantChanges(db, last, players.mid(0, 4), true), std::nullopt);
+        ASSERT_EQ(enter(last, players.mid(0, 4)), std::nullopt);
         ASSERT_EQ(last.gintAwardCount(), 4);
 
         OpenTournament source;
@@ -108,7 +114,7 @@ TEST_F(CopiedTournament, PutsThisWeeksBountiesOnThisWeeksPlayersOnly)
         for (int i : c.entered)
             entering << players[i - 1];
         prompts.answers = c.answers;
-        ASSERT_EQ(ApplyEntrantChanges(db, week, entering, true), std::nullopt) << c.what;
+        ASSERT_EQ(enter(week, entering), std::nullopt) << c.what;
 
         EXPECT_EQ(week.gintAwardCount(), c.bounties) << c.what;
         for (const AwardRecord& a : week.gtypAwards)

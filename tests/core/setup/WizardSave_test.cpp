@@ -2,6 +2,7 @@
 
 #include "FieldBuilder.h"
 #include "LeagueTestData.h"
+#include "StoredEntrants.h"
 #include "core/floor/SeatingEngine.h"
 #include "core/platform/Database.h"
 #include "core/setup/NewTournament.h"
@@ -402,8 +403,7 @@ protected:
             p.PlayerID = addPlayer(p.PlayerName);
         t.glngCurrentLeagueID = addLeague(QStringLiteral("Home"));
         SaveTournament(db, t, true);
-        for (Integer k = 1; k <= t.gintPlayerCount(); ++k)
-            SaveTournamentPlayer(db, t, k);
+        WriteEntrantRows(db, t);
         return t;
     }
     int count(const char* sql) { return db.query(QString::fromLatin1(sql)).value(QStringLiteral("n")).toInt(); }

@@ -18,7 +18,7 @@ QStringList numbered(const QString& name, int from, int to, const QString& type)
     return columns;
 }
 
-// Each table's columns after the last step, in their order in the file:
+// Each table's columns after the check, in their order in the file:
 // "name TYPE", with KEY for the table's key.
 const std::map<QString, QStringList>& currentLayout()
 {
@@ -78,7 +78,9 @@ const std::map<QString, QStringList>& currentLayout()
          {"TournamentID INTEGER", "PlayerID INTEGER", "Table INTEGER", "Seat INTEGER", "Finish INTEGER", "Payout REAL",
           "TotalRebuy REAL", "TotalAddon REAL", "TotalBuyin REAL", "HouseFee REAL", "TotalChipValue REAL",
           "NumRebuys INTEGER", "NumAddons INTEGER", "Points REAL", "Kills INTEGER", "EliminatedByPlayerID INTEGER",
-          "ChipCount REAL"}},
+          "ChipCount REAL",
+          // added beside the chain, at every start
+          "TypedPayout REAL", "TypedDeal INTEGER"}},
         {"tblAward",
          {"AwardID INTEGER KEY", "TournamentID INTEGER", "IsBounty INTEGER", "BountyPlayerID INTEGER",
           "Description TEXT", "Payout REAL", "Points REAL", "AwardedToPlayerID INTEGER"}},

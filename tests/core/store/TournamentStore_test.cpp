@@ -1,6 +1,8 @@
 #include "LeagueTestData.h"
+#include "StoredEntrants.h"
 #include "core/platform/StoredDate.h"
 #include "core/store/OpenTournament.h"
+#include "core/store/TournamentChange.h"
 #include "core/store/TournamentStore.h"
 
 #include <QDateTime>
@@ -241,10 +243,9 @@ protected:
 
     void addEntrants(OpenTournament& t, const std::vector<PlayerRecord>& entrants)
     {
-        for (const PlayerRecord& p : entrants) {
+        for (const PlayerRecord& p : entrants)
             t.gtypPlayers.append(p);
-            SaveTournamentPlayer(db, t, t.gintPlayerCount());
-        }
+        WriteEntrantRows(db, t);
     }
 
     QVariant single(const QString& sql, const QVariantList& values = {})
@@ -394,6 +395,16 @@ TEST_F(TournamentStoreTest, NullsAndOddValuesLoadByTheColumnsRules)
     EXPECT_EQ(single(QStringLiteral("SELECT WaitOnReminder FROM tblLevel WHERE LevelNumber = 1")).toInt(), 0);
     EXPECT_TRUE(single(QStringLiteral("SELECT \"Date\" FROM tblTournament")).isNull());
     EXPECT_EQ(single(QStringLiteral("SELECT ChipColor3 FROM tblTournament")).toString(), QStringLiteral("Not Used"));
+
+    // A file whose start could not add the columns of typed winnings (one
+    // that cannot be written) loads with nothing typed: the winnings as
+    // stored.
+    db.execute(QStringLiteral("ALTER TABLE tblTournamentXPlayer DROP COLUMN TypedPayout"));
+    db.execute(QStringLiteral("ALTER TABLE tblTournamentXPlayer DROP COLUMN TypedDeal"));
+    LoadTournament(db, t, id, false);
+    ASSERT_EQ(t.gintPlayerCount(), 2);
+    EXPECT_EQ(t.gtypPlayers[1].Payout, 100.5);
+    EXPECT_FALSE(t.gtypPlayers[1].TypedDeal);
 }
 
 TEST_F(TournamentStoreTest, ANewTournamentsKeyIsOnEveryRowAndSavingAgainRewritesInPlace)
@@ -452,7 +463,7 @@ TEST_F(TournamentStoreTest, ReloadingTheEntrantsKeepsUnsavedSettings)
     // Ann (still playing, first) is eliminated in fifth place.
     ASSERT_EQ(names(t), QStringList({"Ann", "Bob"}));
     t.gtypPlayers[1].Finish = 5;
-    SaveTournamentPlayer(db, t, 1);
+    WriteEntrantRows(db, t);
     t.gtypPlayers[1].PlayerName = QStringLiteral("only in memory");
     const OpenTournament before = t;
 
@@ -554,89 +565,74 @@ TEST_F(TournamentStoreTest, SavingATournamentThatIsGoneWritesNothing)
         EXPECT_EQ(single(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt(), 0) << table;
 }
 
-TEST_F(TournamentStoreTest, AnEntrantsRowIsAddedOnceAndThenEdited)
+// The one writer of the entrants' and awards' rows writes those a change
+// makes differ, adds those it makes, deletes those it takes away, and a new
+// award keeps its new row's key, so the next change edits that row.
+TEST_F(TournamentStoreTest, AChangeWritesTheRowsThatDifferAndDeletesThoseGone)
 {
     OpenTournament t = savedSample();
     const Long id = t.glngCurrentTournamentID;
+    const auto change = [&](const std::function<void(OpenTournament&)>& edit) {
+        ChangeTournament(db, t, [&](OpenTournament& c, TournamentRows&) { edit(c); });
+    };
+    const auto stored = [&](const char* column, Long player) {
+        return single(QStringLiteral("SELECT %1 FROM tblTournamentXPlayer WHERE PlayerID = ? AND TournamentID = ?")
+                          .arg(QLatin1String(column)),
+                      {player, id});
+    };
+    const Long ann = t.gtypPlayers[1].PlayerID;
+    const Long bob = t.gtypPlayers[2].PlayerID;
+    change([](OpenTournament& c) { c.gtypPlayers[2].Seat = 9; });
     EXPECT_EQ(count(QStringLiteral("tblTournamentXPlayer"), id), 2);
-    t.gtypPlayers[2].Seat = 9;
-    SaveTournamentPlayer(db, t, 2);
+    EXPECT_EQ(stored("Seat", bob).toInt(), 9);
+
+    change([&](OpenTournament& c) { c.gtypPlayers.append(entrant(QStringLiteral("Cid"), 0, 2)); });
+    EXPECT_EQ(count(QStringLiteral("tblTournamentXPlayer"), id), 3);
+    change(
+        [&](OpenTournament& c) { c.gtypPlayers.removeIf([&](const PlayerRecord& p) { return p.PlayerID == ann; }); });
     EXPECT_EQ(count(QStringLiteral("tblTournamentXPlayer"), id), 2);
-    EXPECT_EQ(
-        single(QStringLiteral("SELECT Seat FROM tblTournamentXPlayer WHERE PlayerID = ?"), {t.gtypPlayers[2].PlayerID})
-            .toInt(),
-        9);
-    EXPECT_THROW(SaveTournamentPlayer(db, t, 3), DatabaseError);
+    EXPECT_EQ(stored("count(*)", ann).toInt(), 0) << "her row is gone";
+
+    change([](OpenTournament& c) { c.gtypAwards.append({0, 1, 5, QStringLiteral("Bounty on Bob"), 10, 1, 0}); });
+    const Long key = t.gtypAwards[4].AwardID;
+    EXPECT_GT(key, 0);
+    EXPECT_EQ(count(QStringLiteral("tblAward"), id), 4);
+    change([](OpenTournament& c) { c.gtypAwards[4].AwardedToPlayerID = 8; });
+    EXPECT_EQ(t.gtypAwards[4].AwardID, key);
+    EXPECT_EQ(count(QStringLiteral("tblAward"), id), 4);
+    EXPECT_EQ(single(QStringLiteral("SELECT AwardedToPlayerID FROM tblAward WHERE AwardID = ?"), {key}).toInt(), 8);
+    change([](OpenTournament& c) { c.gtypAwards.remove(4); });
+    EXPECT_EQ(count(QStringLiteral("tblAward"), id), 3);
 }
 
-TEST_F(TournamentStoreTest, ABatchOfEntrantsIsStoredWholeOrNotAtAll)
+TEST_F(TournamentStoreTest, AChangeIsStoredWholeOrNotAtAll)
 {
     OpenTournament t = savedSample();
     const Long id = t.glngCurrentTournamentID;
-    t.gtypPlayers.append(entrant(QStringLiteral("Cid"), 0, 2));
-    for (PlayerRecord& p : t.gtypPlayers)
-        p.Seat = 7;
     auto seatedAt = [&](int seat) {
         return single(QStringLiteral("SELECT count(*) FROM tblTournamentXPlayer WHERE Seat = ?"), {seat}).toInt();
+    };
+    const auto seatAllAndEnterCid = [&] {
+        return ChangeTournament(db, t, [&](OpenTournament& c, TournamentRows&) {
+            c.gtypPlayers.append(entrant(QStringLiteral("Cid"), 0, 2));
+            for (PlayerRecord& p : c.gtypPlayers)
+                p.Seat = 7;
+        });
     };
 
     // Ann's and Bob's rows are edited, then Cid's new row fails.
     db.execute(QStringLiteral("CREATE TRIGGER failing BEFORE INSERT ON tblTournamentXPlayer "
                               "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END"));
-    EXPECT_THROW(SaveTournamentPlayers(db, t, {1, 2, 3}), DatabaseError);
+    EXPECT_THROW(seatAllAndEnterCid(), DatabaseError);
     EXPECT_EQ(count(QStringLiteral("tblTournamentXPlayer"), id), 2);
     EXPECT_EQ(seatedAt(7), 0);
+    EXPECT_EQ(t.gintPlayerCount(), 2);
+    EXPECT_NE(t.gtypPlayers[1].Seat, 7);
 
     db.execute(QStringLiteral("DROP TRIGGER failing"));
-    SaveTournamentPlayers(db, t, {1, 2, 3});
+    EXPECT_TRUE(seatAllAndEnterCid());
     EXPECT_EQ(count(QStringLiteral("tblTournamentXPlayer"), id), 3);
     EXPECT_EQ(seatedAt(7), 3);
-
-    // An entrant that is not there stores nobody.
-    t.gtypPlayers[1].Seat = 8;
-    EXPECT_THROW(SaveTournamentPlayers(db, t, {1, 4}), DatabaseError);
-    EXPECT_EQ(seatedAt(8), 0);
-}
-
-TEST_F(TournamentStoreTest, ANewAwardKeepsItsKeySoTheNextSaveEditsItsRow)
-{
-    OpenTournament t = savedSample();
-    const Long id = t.glngCurrentTournamentID;
-    t.gtypAwards.append({0, 1, 5, QStringLiteral("Bounty on Bob"), 10, 1, 0});
-    SaveAward(db, t, 4);
-    const Long key = t.gtypAwards[4].AwardID;
-    EXPECT_GT(key, 0);
-    EXPECT_EQ(count(QStringLiteral("tblAward"), id), 4);
-
-    t.gtypAwards[4].AwardedToPlayerID = 8;
-    SaveAward(db, t, 4);
-    EXPECT_EQ(t.gtypAwards[4].AwardID, key);
-    EXPECT_EQ(count(QStringLiteral("tblAward"), id), 4);
-    EXPECT_EQ(single(QStringLiteral("SELECT AwardedToPlayerID FROM tblAward WHERE AwardID = ?"), {key}).toInt(), 8);
-}
-
-TEST_F(TournamentStoreTest, TheProgramsRoutinesWorkOnItsDatabaseAndOpenTournament)
-{
-    const Long id = savedSample().glngCurrentTournamentID;
-    setProgramDatabase(&db);
-    OpenTournament& open = openTournament();
-    open = OpenTournament();
-
-    LoadTournament(id, false);
-    EXPECT_EQ(open.glngCurrentTournamentID, id);
-    EXPECT_EQ(open.gdblCalculatedPayout.upper(), 3);
-    EXPECT_EQ(open.gintBlindsLevel, 3);
-    open.gtypPlayers[1].Kills = 6;
-    SaveTournamentPlayer(1);
-    open.gtypAwards[1].Description = QStringLiteral("Edited");
-    SaveAward(1);
-    open.gstrTournamentName = QStringLiteral("Through the program");
-    SaveTournament(false);
-
-    OpenTournament loaded;
-    LoadTournament(db, loaded, id, false);
-    expectSameTournament(open, loaded);
-    open = OpenTournament();
 }
 
 } // namespace

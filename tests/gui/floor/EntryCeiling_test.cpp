@@ -22,8 +22,8 @@ TEST_F(MainWindowTest, ARebuyOrAddonPastTheCeilingIsRefusedInTheMoneyFormat)
         p.TotalBuyin = 20;
         if (p.PlayerName == QStringLiteral("Bob"))
             p.TotalRebuy = Total::Ceiling - 70;
-        SaveTournamentPlayer(Integer(i));
     }
+    WriteEntrantRows(db, t);
     showActive();
     w->RefreshScreens(true);
     auto* grid = control<FlexGrid>("grid");

@@ -2,7 +2,9 @@
 #include "RecordingSoundPlayer.h"
 
 #include "core/floor/AwardBookkeeping.h"
+#include "core/floor/FloorEntries.h"
 #include "core/floor/PlayerLookup.h"
+#include "core/floor/TournamentEntrants.h"
 #include "gui/controls/FlexGrid.h"
 #include "gui/controls/ctlButton.h"
 #include "gui/floor/AwardDialogs.h"
@@ -28,13 +30,14 @@ protected:
         for (long i = 1; i <= 3; ++i) {
             t.gtypPlayers[i].Table = 1;
             t.gtypPlayers[i].Seat = Integer(i);
-            SaveTournamentPlayer(Integer(i));
         }
-        parts(w).entries->askKiller = [this](const KillQuestion& q, const QList<long>& stillIn, const QList<long>&) {
-            asked << q.Message;
-            offered << stillIn;
-            return answers.isEmpty() ? KillAnswer {KillAnswer::Cancelled, 0} : answers.takeFirst();
-        };
+        WriteEntrantRows(db, t);
+        parts(w).entries->askKiller
+            = [this](const KillQuestion& q, const OpenTournament&, const QList<long>& stillIn, const QList<long>&) {
+                  asked << q.Message;
+                  offered << stillIn;
+                  return answers.isEmpty() ? KillAnswer {KillAnswer::Cancelled, 0} : answers.takeFirst();
+              };
     }
     // Clicks seat s of table 1 on the seat chart, as the chart shows it.
     void atSeat(Integer s)
@@ -165,7 +168,7 @@ TEST_F(EntryWindowTest, AwardsGivenAndTakenBack)
 {
     OpenTournament& t = openTournament();
     t.gtypAwards.append({0, 0, 0, QStringLiteral("High hand"), 25, 2, 0});
-    SaveTournament(false);
+    SaveTournament(db, t, false);
     parts(w).entries->askAward = [] { return 1L; };
     atSeat(3);
     action("mnAward2")->trigger();
@@ -211,8 +214,8 @@ protected:
         t.glngNotifyWhenTablesCanBeReduced = 2;
         t.gtypPlayers[3].Table = 2;
         t.gtypPlayers[3].Seat = 1;
-        SaveTournamentPlayer(3);
-        SaveTournament(false);
+        WriteEntrantRows(db, t);
+        SaveTournament(db, t, false);
         programSettings().gintTrackKills = 0;
         showActive();
         w->RefreshScreens(true);
@@ -282,3 +285,22 @@ TEST_P(EliminationStepsTest, AfterTheElimination)
 
 INSTANTIATE_TEST_SUITE_P(Window, EliminationStepsTest, ::testing::ValuesIn(EliminationSteps),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Taking a player out so that one is left makes him the winner, and the
+// clock stops there as at the last elimination.
+TEST_F(EliminationStepsTest, PlayersTakenOutSoThatOneIsLeftMakeAWinnerAndPauseTheClock)
+{
+    ASSERT_NO_FATAL_FAILURE(eliminate(QStringLiteral("Carl")));
+    ASSERT_TRUE(seen().clockTicking);
+    OpenTournament& t = openTournament();
+    const Long bob = t.gtypPlayers[GetPlayerIndexByName(t, QStringLiteral("Bob"))].PlayerID;
+    const Long anna = t.gtypPlayers[GetPlayerIndexByName(t, QStringLiteral("Anna"))].PlayerID;
+    w->showPlayers = [&] {
+        EXPECT_EQ(ApplyEntrantChanges(db, t, {{bob, QStringLiteral("Bob"), false}}, false), std::nullopt);
+        return true;
+    };
+    action("mnAddRemovePlayers")->trigger();
+    EXPECT_EQ(t.gtypPlayers[PlayerIndexByID(t, anna)].Finish, 1);
+    EXPECT_FALSE(seen().clockTicking);
+    EXPECT_EQ(seen().clockCaption.toStdString(), "Clock: Not Running");
+}

@@ -49,10 +49,9 @@ public:
         t.gintAllowRebuys = 1;
         t.gintAllowAddons = 1;
         t.gintPlayersPerTable = 9;
-        for (long i = 1; i <= t.gintPlayerCount(); ++i) {
+        for (long i = 1; i <= t.gintPlayerCount(); ++i)
             t.gtypPlayers[i].TotalBuyin = 20;
-            SaveTournamentPlayer(Integer(i));
-        }
+        WriteEntrantRows(db, t);
         w->showPlayers = [this] {
             ++playersShown;
             frmPlayers dialog(false, w.data());

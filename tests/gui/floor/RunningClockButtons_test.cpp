@@ -63,8 +63,8 @@ protected:
             t.gtypPlayers[i].TotalBuyin = 20;
             t.gtypPlayers[i].Table = Integer((i - 1) / 5 + 1);
             t.gtypPlayers[i].Seat = Integer((i - 1) % 5 + 1);
-            SaveTournamentPlayer(Integer(i));
         }
+        WriteEntrantRows(db, t);
         ASSERT_EQ(t.gintPlayerCount(), 10);
         programSettings().gintTrackKills = 1;
         programSettings().gintRotateScreens = 1;
@@ -549,8 +549,8 @@ TEST_F(RunningClockTest, ButtonsLeftOverAnotherPlayerAfterAReloadGo)
         PlayerRecord& p = t.gtypPlayers.append();
         p.PlayerName = QStringLiteral("Abe");
         p.PlayerID = addPlayer(p.PlayerName, {league});
-        SaveTournamentPlayer(Integer(t.gtypPlayers.upper()));
-        LoadTournament(tournament, true); // as the players dialog leaves it: by name
+        WriteEntrantRows(db, t);
+        LoadTournament(db, t, tournament, true); // as the players dialog leaves it: by name
         return true;
     };
     action("mnAddRemovePlayers")->trigger(); // Ctrl+A

@@ -2,6 +2,7 @@
 
 #include "LeagueTestData.h"
 #include "RecordingSoundPlayer.h"
+#include "StoredEntrants.h"
 #include "WindowTestHelpers.h"
 #include "core/platform/Database.h"
 #include "core/store/HomeStartup.h"
@@ -379,8 +380,8 @@ TEST_F(HomeWindowWithLeagues, OpeningPayoutsOfMoreThanTheWholePoolTellsOnceAndPa
             p.PlayerName = QString::fromLatin1(name);
             p.TotalBuyin = 200;
             p.Payout = p.PlayerName == QLatin1String("Ann") ? -180 : 0;
-            SaveTournamentPlayer(db, t, t.gintPlayerCount());
         }
+        WriteEntrantRows(db, t);
     }
     frmControlPanel& w = start();
     w.cmbLeague[0]->setCurrentIndex(w.cmbLeague[0]->findText(QStringLiteral("Wednesday")));

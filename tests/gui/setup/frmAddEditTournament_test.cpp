@@ -315,6 +315,8 @@ TEST_F(WizardPayouts, ChopSplitsThePlacesStillPlayedFor)
     };
     const Case cases[] = {
         {3, {"0", "500", "300", "200"}, {"333.33", "333.33", "333.33"}, {}},
+        // The place of the player out stays paid: he keeps it.
+        {2, {"0", "500", "300", "200"}, {"400.00", "400.00", "200"}, {}},
         {1, {"0", "500", "300", "200"}, {"500", "300", "200"}, {}},
         // A slip is no 0: the chop is refused and the places keep their texts.
         {2, {"0", "500", "x"}, {"500", "x"}, QStringLiteral("Invalid amount set in payouts grid.")},

@@ -215,6 +215,67 @@ TEST_F(PlayersWindowTest, AnAutomaticBountyThatTakesThePoolIsToldAsPlayersAreEnt
     programSettings() = ProgramSettings();
 }
 
+// A prompter whose "Bounty?" tries a write through a second connection, as
+// another program would: it goes through only while no change holds the
+// file.
+class WriteTryingPrompter : public ScriptedPrompter {
+public:
+    explicit WriteTryingPrompter(QString file)
+        : file(std::move(file))
+    {
+    }
+    Answer askYesNoTitled(const QString& text, const QString& title) override
+    {
+        writable << canWrite();
+        return ScriptedPrompter::askYesNoTitled(text, title);
+    }
+    bool canWrite() const
+    {
+        Database other;
+        other.open(file);
+        other.setBusyWait(0);
+        try {
+            other.execute(QStringLiteral("UPDATE tblLeague SET LeagueName = LeagueName"));
+            return true;
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    }
+    QString file;
+    QList<bool> writable;
+};
+
+// The questions of an OK (who is awarded the bounty a player taken out
+// held, the default bounty of a player entered) are asked before the change
+// is written, so no question waits while the file is held.
+TEST_F(PlayersWindowTest, TheQuestionsOfAnOkAreAskedBeforeAnythingIsWritten)
+{
+    const Long eve = addPlayer(QStringLiteral("Eve"), {monday});
+    const std::vector<AwardRecord> awards {{0, 1, cy, QStringLiteral("Bounty on Cy"), 5, 1, ann}};
+    frmPlayers& w = open(false, awards, 1, {{ann, "Ann"}, {bob, "bob"}, {cy, "Cy"}});
+    WriteTryingPrompter asking(path(QStringLiteral("zr.mdb")));
+    setPrompter(&asking);
+    asking.answers = {Prompter::Answer::Yes, Prompter::Answer::Yes}; // Ann holds $5; the bounty on Eve
+    w.askHolder = [&](const KillQuestion& q, const OpenTournament& field, auto&&...) {
+        asking.messages << q.Message;
+        asking.writable << asking.canWrite();
+        return KillAnswer {KillAnswer::Chosen, PlayerIndexByID(field, bob)};
+    };
+    tick(QStringLiteral("Ann"), false);
+    tick(QStringLiteral("Eve"), true);
+    w.cmdOK->click();
+    setPrompter(&prompts);
+
+    EXPECT_EQ(asking.writable, (QList<bool> {true, true}));
+    EXPECT_TRUE(asking.messages.contains(
+        QStringLiteral("Ann, taken out of the tournament, held the bounty on Cy.  Who should be awarded the bounty?")));
+    EXPECT_TRUE(w.mbOKed);
+    EXPECT_EQ(storedAwards(),
+              (QStringList {QStringLiteral("Bounty on Cy 5 1 %1").arg(bob), QStringLiteral("Bounty on Eve 5 2 0")}));
+    EXPECT_EQ(PlayerIndexByID(openTournament(), ann), 0);
+    EXPECT_NE(PlayerIndexByID(openTournament(), eve), 0);
+}
+
 TEST_F(PlayersWindowTest, ATakenOutEntrantsAwardsAreFreedAndTheBountyOnHimGoes)
 {
     const std::vector<AwardRecord> awards {
@@ -224,6 +285,7 @@ TEST_F(PlayersWindowTest, ATakenOutEntrantsAwardsAreFreedAndTheBountyOnHimGoes)
         {0, 1, ann, QStringLiteral("Bounty on Ann"), 5, 1, 0}, // Ann stays: kept
     };
     frmPlayers& w = open(false, awards, 0, {{ann, "Ann"}, {bob, "bob"}, {cy, "Cy"}});
+    prompts.answers = {Prompter::Answer::Yes}; // bob holds the high hand's $20
     tick(QStringLiteral("bob"), false);
     tick(QStringLiteral("Cy"), false);
     w.cmdOK->click();
@@ -280,8 +342,8 @@ TEST_F(PlayersWindowTest, APlayerPutBackKeepsHisEntryAndUntickingAPlacedOneAsksF
             p.TotalRebuy = 25;
             p.Kills = 2;
         }
-        SaveTournamentPlayer(db, t, Integer(i));
     }
+    WriteEntrantRows(db, t);
     RemovePlayerFromLeague(db, monday, ann);
     window = std::make_unique<frmPlayers>(false);
     frmPlayers& w = *window;
@@ -302,7 +364,7 @@ TEST_F(PlayersWindowTest, APlayerPutBackKeepsHisEntryAndUntickingAPlacedOneAsksF
     tick(QStringLiteral("bob"), false);
     const QString question = QStringLiteral(
         "bob went out 2nd and holds $20 of winnings. Taken out, the player's result is deleted, the kill and any "
-        "bounty of the elimination are taken back, and the players out after the player move up a place, their "
+        "bounty of the elimination are taken back, and the players out before the player move up a place, their "
         "winnings with them. Take the player out of this tournament?");
     EXPECT_EQ(prompts.safeDefault.value(0), question);
     EXPECT_EQ(prompts.safeDefault.size(), 1);
@@ -322,7 +384,7 @@ TEST_F(PlayersWindowTest, DeletingAPlacedEntrantSaysFirstWhatHisResultTakesWithI
     const long i = PlayerIndexByID(t, bob);
     t.gtypPlayers[i].Finish = 2;
     t.gtypPlayers[i].Payout = 1250;
-    SaveTournamentPlayer(db, t, Integer(i));
+    WriteEntrantRows(db, t);
     window = std::make_unique<frmPlayers>(false);
     const QStringList before = storedResults();
 
@@ -333,7 +395,7 @@ TEST_F(PlayersWindowTest, DeletingAPlacedEntrantSaysFirstWhatHisResultTakesWithI
     EXPECT_EQ(prompts.messages,
               QStringList {QStringLiteral(
                   "bob went out 2nd and holds $1,250 of winnings. Taken out, the player's result is deleted, the kill "
-                  "and any bounty of the elimination are taken back, and the players out after the player move up a "
+                  "and any bounty of the elimination are taken back, and the players out before the player move up a "
                   "place, their winnings with them.  The player will be removed from this tournament and from your "
                   "league; the results of earlier tournaments are kept.  Are you sure you want to remove this player "
                   "from your league?")});
@@ -386,7 +448,7 @@ TEST_F(PlayersWindowTest, LeagueOnlyModeListsMembersSearchesAndAddsNewOnes)
 
 TEST_F(PlayersWindowTest, PlayerDetailsRenameTheRowsAndTheEntrantByKey)
 {
-    frmPlayers& w = open(false);
+    frmPlayers& w = open(false, {{0, 1, ann, QStringLiteral("Bounty on Ann"), 5, 0, 0}});
     openTournament().gtypPlayers[1].PlayerName = QStringLiteral("Ann (typed)"); // differs from the list
     w.lstPlayers->setCurrentRow(row(QStringLiteral("Ann")));
     w.show();
@@ -403,6 +465,9 @@ TEST_F(PlayersWindowTest, PlayerDetailsRenameTheRowsAndTheEntrantByKey)
     for (QListWidget* list : {w.lstPlayers, w.lstOriginal, w.lstPlayersNoCheckBoxes})
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("Annie"));
     EXPECT_EQ(openTournament().gtypPlayers[1].PlayerName, QStringLiteral("Annie"));
+    // The bounty on her reads her new name, in the set-up and as stored.
+    EXPECT_EQ(openTournament().gtypAwards[1].Description, QStringLiteral("Bounty on Annie"));
+    EXPECT_EQ(storedAwards(), QStringList {QStringLiteral("Bounty on Annie 5 0 0")});
 }
 
 TEST_F(PlayersWindowTest, AFailedOrRefusedOkIsShownAndChangesNothing)
