@@ -7,16 +7,20 @@
 
 #include "BenchField.h"
 #include "BenchSupport.h"
+#include "WindowControls.h"
+#include "core/display/PlayersGrid.h"
 #include "core/floor/FloorEntries.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/ProgramSettings.h"
 #include "core/store/TournamentChange.h"
 #include "core/store/TournamentStore.h"
 #include "frmMainTestAccess.h"
+#include "gui/controls/FlexGrid.h"
 #include "gui/floor/EntryCommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <cstdio>
 
 namespace {
@@ -41,13 +45,18 @@ std::vector<BenchMeasure> measure(Database& db, bool)
         window.Form_Load();
         window.show();
         window.RefreshScreens(true);
-        // The player going out is the first one still in, as a click would
-        // pick him; the first player offered eliminated him.
-        parts(window).entries->playersGridPlayer = [&t] {
-            for (long i = 1; i <= t.gintPlayerCount(); ++i)
-                if (t.gtypPlayers[i].Finish == 0)
-                    return i;
-            return 0L;
+        // The player going out is the first one still in, his name clicked
+        // in the players grid; the first player offered eliminated him.
+        auto* grid = Control<FlexGrid>(&window, "grid");
+        QPushButton* eliminate = Control<QPushButton>(&window, "cmdEliminate");
+        const auto selectFirstStillIn = [&t, grid] {
+            for (Integer i = 1; i <= t.gintPlayerCount(); ++i)
+                if (t.gtypPlayers[i].Finish == 0) {
+                    const PlayersGridPlace place = PlayerPlaceInGrid(i, programSettings().glngPlayerDisplay);
+                    grid->setRow(place.Row);
+                    grid->setCol(place.Col);
+                    return;
+                }
         };
         parts(window).entries->askKiller
             = [&asked](const KillQuestion&, const OpenTournament&, const QList<long>& stillIn, const QList<long>&) {
@@ -57,9 +66,10 @@ std::vector<BenchMeasure> measure(Database& db, bool)
               };
 
         for (int n = 0; n < kEliminations; ++n) {
+            selectFirstStillIn();
             QElapsedTimer timer;
             timer.start();
-            parts(window).entries->EliminatePlayer(false);
+            eliminate->click();
             times.push_back(ElapsedMs(timer));
             QApplication::processEvents();
         }

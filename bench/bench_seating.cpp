@@ -8,11 +8,11 @@
 
 #include "BenchField.h"
 #include "BenchSupport.h"
+#include "WindowControls.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/TournamentChange.h"
 #include "core/store/TournamentStore.h"
-#include "frmMainTestAccess.h"
-#include "gui/floor/MainMenus.h"
+#include "gui/floor/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,10 +55,11 @@ std::vector<BenchMeasure> measure(Database& db, bool)
         window.Form_Load();
         window.show();
         window.RefreshScreens(true);
-        auto timed = [&](const char* action, std::vector<double>& times) {
+        auto timed = [&](const char* name, std::vector<double>& times) {
+            QAction* command = Control<QAction>(&window, name);
             QElapsedTimer timer;
             timer.start();
-            parts(window).menus->action(QString::fromLatin1(action))->trigger();
+            command->trigger();
             times.push_back(ElapsedMs(timer));
             QApplication::processEvents();
         };

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "WindowControls.h"
 
 #include "core/display/ScreenObjects.h"
 #include "gui/controls/FlexGrid.h"
@@ -20,20 +21,20 @@ TEST_F(ScreenObjectsWindowTest, StoredLooksShowAfterARestartAndAGarbageRowStopsN
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_EQ(screenObjects().gintScreenObjectCount(), 179);
     w->SwitchView(0);
-    auto* cap = control<QLabel>("lblTimerCap");
+    auto* cap = Control<QLabel>(w, "lblTimerCap");
     EXPECT_EQ(cap->text(), "Clock");
     EXPECT_EQ(cap->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(cap->font().pointSize(), 30);
     const ScreenObject& blinds = screenObjects().gtypScreenObjects[screenObjects().IndexOf("Blinds Value")];
-    const QFont font = control<QLabel>("lblBlinds")->font();
+    const QFont font = Control<QLabel>(w, "lblBlinds")->font();
     EXPECT_EQ(font.family(), "Times New Roman");
     EXPECT_EQ(font.pointSize(), blinds.DefaultFontSize);
     EXPECT_FALSE(font.bold()); // only 1 is bold
-    EXPECT_EQ(control<QLabel>("lblBlinds")->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-    EXPECT_EQ(control<QLabel>("lblChipValuesCap")->text(), "Chips");
+    EXPECT_EQ(Control<QLabel>(w, "lblBlinds")->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(Control<QLabel>(w, "lblChipValuesCap")->text(), "Chips");
     parts(w).layout->AdjustGridDisplays(); // a new players layout keeps the grid's stored look
-    EXPECT_EQ(parts(w).display.grid->font().pointSize(), 13);
-    EXPECT_EQ(parts(w).display.grid->ForeColorFixed(), 255u);
+    EXPECT_EQ(Control<FlexGrid>(w, "grid")->font().pointSize(), 13);
+    EXPECT_EQ(Control<FlexGrid>(w, "grid")->ForeColorFixed(), 255u);
 
     w->Form_Unload();
     EXPECT_EQ(screenObjects().gintScreenObjectCount(), 0);
@@ -48,18 +49,23 @@ TEST_F(ScreenObjectsWindowTest, RefreshFillsTheWindowsScreensAndTheManagerReport
     t.gtypPlayers[1].TotalBuyin = 20;
     w->RefreshScreens(true);
     EXPECT_TRUE(parts(w).refresher->failures().isEmpty()) << parts(w).refresher->failures().join(' ').toStdString();
-    auto* chart = control<FlexGrid>("gridTables");
+    auto* chart = Control<FlexGrid>(w, "gridTables");
     EXPECT_EQ(chart->TextMatrix(0, 0), "Table 1");
     EXPECT_EQ(chart->TextMatrix(2, 1), "Anna");
-    EXPECT_EQ(parts(w).mSeatChart.cell(2, 1).PlayerID, t.gtypPlayers[1].PlayerID);
-    EXPECT_EQ(parts(w).mSeatChart.cell(1, 1).PlayerID, 0);
-    EXPECT_EQ(parts(w).mSeatChart.cell(1, 1).Seat, 1);
-    EXPECT_EQ(control<QLabel>("lblTournament")->text(), "Week 1");
-    EXPECT_EQ(control<QLabel>("lblClassicItem(0)")->text(), "3");
+    const auto cellAt = [this, chart](long row, long col) {
+        chart->setRow(row);
+        chart->setCol(col);
+        return w->CurrentSeatChartCell();
+    };
+    EXPECT_EQ(cellAt(2, 1).PlayerID, t.gtypPlayers[1].PlayerID);
+    EXPECT_EQ(cellAt(1, 1).PlayerID, 0);
+    EXPECT_EQ(cellAt(1, 1).Seat, 1);
+    EXPECT_EQ(Control<QLabel>(w, "lblTournament")->text(), "Week 1");
+    EXPECT_EQ(Control<QLabel>(w, "lblClassicItem(0)")->text(), "3");
 
     t.gtypPlayers[2].TotalBuyin = 20;
     w->SwitchView(7);
-    EXPECT_TRUE(control<QTextEdit>("txtManagerReport")->toPlainText().contains("Total From Buyins:  40"));
+    EXPECT_TRUE(Control<QTextEdit>(w, "txtManagerReport")->toPlainText().contains("Total From Buyins:  40"));
 }
 
 TEST_F(ScreenObjectsWindowTest, EveryControlTheScreenObjectsNameIsOnTheWindow)

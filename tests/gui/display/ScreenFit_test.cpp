@@ -2,21 +2,17 @@
 
 #include "ManualClock.h"
 
+#include "core/display/SizeSets.h"
 #include "core/floor/Levels.h"
 #include "core/platform/Twips.h"
 #include "core/store/MoneyFormat.h"
 #include "core/store/Payouts.h"
 #include "core/store/ScreenCatalogue.h"
-#include "gui/controls/ChipPicture.h"
-#include "gui/controls/ChipShape.h"
-#include "gui/controls/ClickableLabel.h"
 #include "gui/display/DisplayLayout.h"
-#include "gui/display/PlayersGridPart.h"
-#include "gui/floor/ClockPanel.h"
-#include "gui/floor/MainToolbar.h"
 
 #include "FieldBuilder.h"
 #include "TextFit.h"
+#include "WindowControls.h"
 
 #include <QFrame>
 #include <QTimer>
@@ -119,16 +115,30 @@ void openAt(frmMain* w, QSize size)
     w->RefreshScreens(true);
 }
 
+// The size set the window takes on a screen of that size.
+SizeSet sizesFor(QSize size) { return SizeSetFor(PixelsToTwips(size.width()), programSettings().glngPlayerDisplay); }
+
+// The chip column's chips and paid places.
+constexpr int Chips = 10;
+constexpr int TopPays = 5;
+
+// The top pays: their caption, and each paid place with its pay.
+QList<QWidget*> topPays(frmMain* w)
+{
+    QList<QWidget*> rows {Control(w, "lblPayoutCap")};
+    for (int i = 0; i < TopPays; ++i)
+        rows << Control(w, QStringLiteral("lblPlace(%1)").arg(i)) << Control(w, QStringLiteral("lblPayout(%1)").arg(i));
+    return rows;
+}
+
 // Every control of the chip and payout column.
 QList<QWidget*> chipColumn(frmMain* w)
 {
-    const DisplayPanels& d = parts(w).display;
-    QList<QWidget*> column {d.lblChipValuesCap, d.lblPayoutCap};
-    for (std::size_t i = 0; i < d.lblChipAmount.size(); ++i)
-        column << d.lblChipAmount[i] << d.shpChip[i] << d.imgChip[i];
-    for (std::size_t i = 0; i < d.lblPlace.size(); ++i)
-        column << d.lblPlace[i] << d.lblPayout[i];
-    return column;
+    QList<QWidget*> column {Control(w, "lblChipValuesCap")};
+    for (int i = 0; i < Chips; ++i)
+        for (const char* name : {"lblChipAmount(%1)", "shpChip(%1)", "imgChip(%1)"})
+            column << Control(w, QString::fromLatin1(name).arg(i));
+    return column + topPays(w);
 }
 
 // The window, the screen shown, and whether the field is seeded or the
@@ -162,15 +172,13 @@ TEST_P(ScreenFitTest, EveryTextReadsWholeInsideTheWindowAndNoPanelCoversTheChips
     w->SwitchView(shown);
     if (shown == PlayersScreen && seeded) {
         // The action buttons of a player in the right group, at the right edge.
-        FlexGrid* grid = parts(w).display.grid;
+        auto* grid = Control<FlexGrid>(w, "grid");
         const QRect cell = grid->CellRect(grid->TopRow() + 2, 6);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center() - grid->viewport()->pos());
-        ASSERT_TRUE(parts(w).frames.frameButtons->isVisible());
+        ASSERT_TRUE(Control(w, "frameButtons")->isVisible());
     }
     // The command row is laid over the display as the panels are.
-    QList<QWidget*> panels {parts(w).display.grid, parts(w).frames.frameCommands};
-    for (QWidget* p : parts(w).display.screenPanels())
-        panels << p;
+    const QList<QWidget*> panels = QList<QWidget*> {Control(w, "grid"), Control(w, "frameCommands")} + ScreenPanels(w);
     const QStringList faults = TextFit::Faults(w.data(), panels, chipColumn(w));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
@@ -178,15 +186,16 @@ TEST_P(ScreenFitTest, EveryTextReadsWholeInsideTheWindowAndNoPanelCoversTheChips
 TEST_P(ScreenFitTest, TheToolbarAtItsFirstPlaceCoversNothingAndStaysOffTheDisplayOnAResize)
 {
     const auto [size, shown, seeded] = GetParam();
-    parts(w).picToolbar->PlaceFromSettings();
+    showActive(); // the toolbar takes its place as the window first comes to the front
     w->SwitchView(shown);
-    ASSERT_TRUE(parts(w).picToolbar->isVisible());
-    EXPECT_EQ(TextFit::ToolbarCovers(w.data(), parts(w).picToolbar), QStringList {});
+    QWidget* toolbar = Control(w, "picToolbar");
+    ASSERT_TRUE(toolbar->isVisible());
+    EXPECT_EQ(TextFit::ToolbarCovers(w.data(), toolbar), QStringList {});
     // The window enlarged: the toolbar goes along, inside it and still
     // over nothing.
     w->resize(size + QSize(160, 120));
-    EXPECT_TRUE(w->rect().contains(parts(w).picToolbar->geometry()));
-    EXPECT_EQ(TextFit::ToolbarCovers(w.data(), parts(w).picToolbar), QStringList {});
+    EXPECT_TRUE(w->rect().contains(toolbar->geometry()));
+    EXPECT_EQ(TextFit::ToolbarCovers(w.data(), toolbar), QStringList {});
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeScreenSizes, ScreenFitTest,
@@ -249,29 +258,31 @@ protected:
     void runFor(qint64 seconds)
     {
         time.advance(seconds * 1000);
-        parts(w).clock->tmrCountDown_Timer();
+        TimeOut(Control<QTimer>(w, "tmrCountDown"));
     }
 
     void expectWhole()
     {
-        const DisplayPanels& d = parts(w).display;
-        QStringList faults = TextFit::Faults(w.data(), {}, {})
-            + TextFit::Crowded({d.lblLevel, d.lblTimerCap, d.lblTimer, d.lblBlindsCap, d.lblBlinds});
+        auto* level = Control<QLabel>(w, "lblLevel");
+        auto* timerCap = Control<QLabel>(w, "lblTimerCap");
+        auto* timer = Control<QLabel>(w, "lblTimer");
+        auto* blindsCap = Control<QLabel>(w, "lblBlindsCap");
+        auto* blinds = Control<QLabel>(w, "lblBlinds");
+        QStringList faults
+            = TextFit::Faults(w.data(), {}, {}) + TextFit::Crowded({level, timerCap, timer, blindsCap, blinds});
         // The countdown at its own size; the blinds no smaller than the
         // standard screen's captions, nor than their own.
-        const ScreenFontSizes& own = parts(w).layout->sizes.Fonts;
+        const ScreenFontSizes own = sizesFor(std::get<0>(GetParam())).Fonts;
         const bool big = std::get<1>(GetParam()) == Summary3Screen;
-        if (d.lblTimer->isVisible()
-            && d.lblTimer->font().pointSize() < (big ? own.mintFontSummary3Value : own.mintFontValue))
-            faults << QStringLiteral("lblTimer at %1 points").arg(d.lblTimer->font().pointSize());
-        const int blinds = d.lblBlinds->font().pointSize();
-        if (d.lblBlinds->isVisible() && (blinds < own.mintFontLabel || blinds < d.lblBlindsCap->font().pointSize()))
+        if (timer->isVisible() && timer->font().pointSize() < (big ? own.mintFontSummary3Value : own.mintFontValue))
+            faults << QStringLiteral("lblTimer at %1 points").arg(timer->font().pointSize());
+        const int blindsSize = blinds->font().pointSize();
+        if (blinds->isVisible() && (blindsSize < own.mintFontLabel || blindsSize < blindsCap->font().pointSize()))
             faults << QStringLiteral("lblBlinds \"%1\" at %2 points, its caption at %3")
-                          .arg(d.lblBlinds->text())
-                          .arg(blinds)
-                          .arg(d.lblBlindsCap->font().pointSize());
-        EXPECT_TRUE(faults.isEmpty()) << parts(w).display.lblLevel->text().toStdString() << " at "
-                                      << parts(w).display.lblTimer->text().toStdString() << ":\n"
+                          .arg(blinds->text())
+                          .arg(blindsSize)
+                          .arg(blindsCap->font().pointSize());
+        EXPECT_TRUE(faults.isEmpty()) << level->text().toStdString() << " at " << timer->text().toStdString() << ":\n"
                                       << faults.join(u'\n').toStdString();
     }
 
@@ -282,7 +293,7 @@ protected:
 
 TEST_P(ClockFitTest, TheClockLevelAndBlindsReadWholeFromTheFirstLevelToTheLast)
 {
-    parts(w).clock->mnClockStart_Click();
+    action("mnClockStart")->trigger();
     expectWhole(); // "1:00"
     runFor(59);
     expectWhole(); // "0:01"
@@ -293,13 +304,13 @@ TEST_P(ClockFitTest, TheClockLevelAndBlindsReadWholeFromTheFirstLevelToTheLast)
         expectWhole();
         runFor(openTournament().glngMinutesPerSession * 60);
     }
-    ASSERT_EQ(parts(w).display.lblTimer->text(), QStringLiteral("120:00"));
+    ASSERT_EQ(Control<QLabel>(w, "lblTimer")->text(), QStringLiteral("120:00"));
     expectWhole();
     for (const qint64 step : {1, 19 * 60 + 59, 1, 89 * 60 + 59, 1, 9 * 60 + 58}) {
         runFor(step); // "119:59", "100:00", "99:59", "10:00", "9:59", "0:01"
         expectWhole();
     }
-    EXPECT_EQ(parts(w).display.lblTimer->text(), QStringLiteral("0:01"));
+    EXPECT_EQ(Control<QLabel>(w, "lblTimer")->text(), QStringLiteral("0:01"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeScreenSizes, ClockFitTest,
@@ -381,13 +392,12 @@ protected:
 TEST_P(RoomFitTest, EveryPaidPlaceOfTheTopPaysShowsAboveTheCommandRow)
 {
     w->SwitchView(PlayersScreen);
-    const DisplayPanels& d = parts(w).display;
-    QList<QWidget*> rows {d.lblPayoutCap};
-    for (std::size_t i = 0; i < d.lblPlace.size(); ++i) {
-        EXPECT_TRUE(d.lblPlace[i]->isVisible() && d.lblPayout[i]->isVisible()) << "place " << i + 1;
-        rows << d.lblPlace[i] << d.lblPayout[i];
+    for (int i = 0; i < TopPays; ++i) {
+        const QWidget* place = Control(w, QStringLiteral("lblPlace(%1)").arg(i));
+        const QWidget* pay = Control(w, QStringLiteral("lblPayout(%1)").arg(i));
+        EXPECT_TRUE(place->isVisible() && pay->isVisible()) << "place " << i + 1;
     }
-    expectWhole({parts(w).frames.frameCommands}, rows);
+    expectWhole({Control(w, "frameCommands")}, topPays(w));
 }
 
 TEST_P(RoomFitTest, NamesOfEighteenLettersReadAcrossTheRoom)
@@ -398,23 +408,25 @@ TEST_P(RoomFitTest, NamesOfEighteenLettersReadAcrossTheRoom)
     // eighteen letters: a few longer names are cut, not every name made
     // smaller for them.
     const bool small = GetParam().width() < 1280;
-    const ScreenFontSizes& own = parts(w).layout->sizes.Fonts;
+    const ScreenFontSizes own = sizesFor(GetParam()).Fonts;
     w->SwitchView(PlayersScreen);
-    expectWhole({parts(w).display.grid}, chipColumn(w));
-    EXPECT_GE(parts(w).display.grid->font().pointSize(), small ? 14 : int(own.PlayerGridDefaultFontSize(0)));
+    auto* grid = Control<FlexGrid>(w, "grid");
+    expectWhole({grid}, chipColumn(w));
+    EXPECT_GE(grid->font().pointSize(), small ? 14 : int(own.PlayerGridDefaultFontSize(0)));
     w->SwitchView(TablesScreen);
-    expectWhole({parts(w).display.gridTables}, chipColumn(w));
+    auto* chart = Control<FlexGrid>(w, "gridTables");
+    expectWhole({chart}, chipColumn(w));
     const int floor = small ? 14 : GetParam().width() < 1920 ? 19 : 25;
-    const auto [painted, floorCapitals] = TextFit::PaintedCapitals(parts(w).display.gridTables, floor);
+    const auto [painted, floorCapitals] = TextFit::PaintedCapitals(chart, floor);
     EXPECT_GE(painted, floorCapitals) << "capitals of " << floor << " points";
 }
 
 TEST_P(RoomFitTest, EveryRowOfThePlayersGridIsPaintedWholeWhileTheClockRunsAndItScrolls)
 {
     w->SwitchView(PlayersScreen);
-    parts(w).clock->mnClockStart_Click();
-    FlexGrid* grid = parts(w).display.grid;
-    QTimer* scroll = parts(w).players->tmrScroll;
+    action("mnClockStart")->trigger();
+    auto* grid = Control<FlexGrid>(w, "grid");
+    QTimer* scroll = Control<QTimer>(w, "tmrScroll");
     ASSERT_TRUE(scroll->isActive());
     scroll->setInterval(20); // its own timer, ticking faster
     EXPECT_EQ(TextFit::PaintedRows(grid).join(u'\n').toStdString(), "") << "as it opens";
@@ -442,8 +454,8 @@ TEST_P(RoomFitTest, ASeatChartGrownAboveItsOwnSizeCutsNoName)
     }
     openAt(w, GetParam());
     w->SwitchView(TablesScreen);
-    const FlexGrid* chart = parts(w).display.gridTables;
-    if (chart->font().pointSize() <= int(parts(w).layout->sizes.Fonts.mintSeatChartFontSize))
+    const auto* chart = Control<FlexGrid>(w, "gridTables");
+    if (chart->font().pointSize() <= int(sizesFor(GetParam()).Fonts.mintSeatChartFontSize))
         return;
     for (long r = 0; r < chart->Rows(); ++r)
         for (long c = 0; c < chart->Cols(); ++c)
@@ -455,12 +467,13 @@ TEST_P(RoomFitTest, ASeatChartGrownAboveItsOwnSizeCutsNoName)
 TEST_P(RoomFitTest, ASeatChartWhoseTablesAllShowNeverMoves)
 {
     w->SwitchView(TablesScreen);
-    FlexGrid* chart = parts(w).display.gridTables;
+    auto* chart = Control<FlexGrid>(w, "gridTables");
+    QTimer* scroll = Control<QTimer>(w, "tmrScroll");
     QApplication::processEvents();
     EXPECT_FALSE(chart->verticalScrollBar()->isVisible());
     const long top = chart->TopRow();
     for (int tick = 0; tick < 6; ++tick) {
-        parts(w).players->tmrScroll_Timer();
+        TimeOut(scroll);
         EXPECT_EQ(chart->TopRow(), top) << "tick " << tick;
     }
 }
@@ -468,7 +481,7 @@ TEST_P(RoomFitTest, ASeatChartWhoseTablesAllShowNeverMoves)
 TEST_P(RoomFitTest, ABlackChipOnTheBlackDisplayShowsItsShape)
 {
     w->SwitchView(PlayersScreen);
-    QWidget* chip = parts(w).display.shpChip[2];
+    QWidget* chip = Control(w, "shpChip(2)");
     ASSERT_TRUE(chip->isVisible());
     // Only its edge can differ from the black around and inside it.
     const QImage shot = w->grab(QRect(chip->mapTo(w.data(), QPoint(0, 0)), chip->size())).toImage();

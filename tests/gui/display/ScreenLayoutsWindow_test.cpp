@@ -1,10 +1,11 @@
 #include "MainWindowFixture.h"
+#include "WindowControls.h"
 
 #include "core/display/ScreenObjects.h"
+#include "core/display/SizeSets.h"
 #include "core/platform/Twips.h"
 #include "gui/controls/FlexGrid.h"
 #include "gui/controls/RuledFrame.h"
-#include "gui/display/DisplayLayout.h"
 #include "gui/display/RotatingLayouts.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ protected:
     int shownWidth()
     {
         w->SwitchView(6);
-        return control<QLabel>("imgCustomPicture")->pixmap().width();
+        return Control<QLabel>(w, "imgCustomPicture")->pixmap().width();
     }
     QTemporaryDir dir;
 };
@@ -42,7 +43,7 @@ class RichTextScreenTest : public TournamentWindowFixture {
 protected:
     QTextCharFormat lastFormat(const char* box) const
     {
-        QTextCursor c(control<QTextEdit>(box)->document());
+        QTextCursor c(Control<QTextEdit>(w, box)->document());
         c.movePosition(QTextCursor::End);
         return c.charFormat();
     }
@@ -54,14 +55,18 @@ TEST_F(ScreenLayoutWindowTest, PanelsFollowTheSidePanelAResizeAndSummaryFive)
     w->resize(1280, 1024);
     programSettings().gintShowChipsAndPayouts = 1;
     w->SwitchView(12);
-    const QRect grid = parts(w).display.grid->geometry();
-    EXPECT_EQ(grid.left(), TwipsToPixels(parts(w).layout->sizes.SidePanelWidth));
+    auto* players = Control<FlexGrid>(w, "grid");
+    const QRect grid = players->geometry();
+    // The side panel of the size set the window took for its screen.
+    const SizeSet sizes
+        = SizeSetFor(PixelsToTwips(w->screen()->geometry().width()), programSettings().glngPlayerDisplay);
+    EXPECT_EQ(grid.left(), TwipsToPixels(sizes.SidePanelWidth));
     EXPECT_EQ(grid.right() + 1, 1280 - TwipsToPixels(300));
-    auto* kills = control<FlexGrid>("gridKills");
+    auto* kills = Control<FlexGrid>(w, "gridKills");
     EXPECT_EQ(kills->x(), grid.x() + TwipsToPixels(100));
     // Its header row and the room under its rows in the display's colour.
-    EXPECT_EQ(kills->BackColorFixed(), parts(w).display.gridPayouts->BackColorFixed());
-    EXPECT_EQ(kills->BackColorBkg(), parts(w).display.gridPayouts->BackColorBkg());
+    EXPECT_EQ(kills->BackColorFixed(), Control<FlexGrid>(w, "gridPayouts")->BackColorFixed());
+    EXPECT_EQ(kills->BackColorBkg(), Control<FlexGrid>(w, "gridPayouts")->BackColorBkg());
     // A resize lays the shown grid out again against its new inner width.
     for (const int width : {1280, 800}) {
         w->resize(width, 600);
@@ -69,35 +74,35 @@ TEST_F(ScreenLayoutWindowTest, PanelsFollowTheSidePanelAResizeAndSummaryFive)
     }
 
     w->SwitchView(14);
-    auto* frame = control<QFrame>("frameSummary");
+    auto* frame = Control<QFrame>(w, "frameSummary");
     EXPECT_EQ(frame->x(), TwipsToPixels(120));
     EXPECT_EQ(frame->width(), TwipsToPixels(PixelsToTwips(800) - 300));
-    EXPECT_FALSE(control("lblChipValuesCap")->isVisible());
+    EXPECT_FALSE(Control(w, "lblChipValuesCap")->isVisible());
     // Buy-in right after: the labels centre on the buy-in frame, not on the
     // wide frame of summary style 5.
     w->SwitchView(2);
-    auto* buyin = control<QFrame>("frameBuyin");
-    EXPECT_EQ(buyin->x(), parts(w).display.grid->x());
-    const QLabel* cap = control<QLabel>("lblBuyinCap");
+    auto* buyin = Control<QFrame>(w, "frameBuyin");
+    EXPECT_EQ(buyin->x(), players->x());
+    const QLabel* cap = Control<QLabel>(w, "lblBuyinCap");
     EXPECT_NEAR(cap->x() + cap->width() / 2, buyin->width() / 2, 1);
     w->SwitchView(1);
-    EXPECT_EQ(frame->x(), parts(w).display.grid->x());
+    EXPECT_EQ(frame->x(), players->x());
 
     programSettings().gintShowChipsAndPayouts = 0;
     w->SwitchView(9);
-    EXPECT_EQ(parts(w).display.grid->x() + parts(w).display.grid->width() / 2, 400);
-    EXPECT_EQ(control("gridTables")->x(), control("lblTimerCap")->x());
+    EXPECT_EQ(players->x() + players->width() / 2, 400);
+    EXPECT_EQ(Control(w, "gridTables")->x(), Control(w, "lblTimerCap")->x());
 
     // Summary style 2 spans the window whatever the side panel, its rules
     // drawn at the column quarters.
     w->SwitchView(10);
-    auto* classic = control<RuledFrame>("frameSummary2");
+    auto* classic = Control<RuledFrame>(w, "frameSummary2");
     EXPECT_EQ(classic->geometry().left(), TwipsToPixels(80));
     ASSERT_EQ(classic->rules().size(), 8);
     EXPECT_NEAR(classic->rules()[0].x1(), classic->width() / 4, 1);
     EXPECT_NEAR(classic->rules()[1].x1(), classic->width() * 3 / 4, 1);
-    EXPECT_EQ(control("lblClassicItem(12)")->geometry().right() + 1, classic->width());
-    EXPECT_FALSE(control("lblBlinds")->isVisible());
+    EXPECT_EQ(Control(w, "lblClassicItem(12)")->geometry().right() + 1, classic->width());
+    EXPECT_FALSE(Control(w, "lblBlinds")->isVisible());
 }
 
 TEST_F(CustomPictureWindowTest, FolderShowSkipsBadFilesAndFallsBackToTheBuiltInPicture)
@@ -134,8 +139,8 @@ TEST_F(CustomPictureWindowTest, FolderShowSkipsBadFilesAndFallsBackToTheBuiltInP
     write("big.bmp", 6000);
     w->show();
     shownWidth();
-    const QRect grid = parts(w).display.grid->geometry();
-    const QRect picture = control("imgCustomPicture")->geometry();
+    const QRect grid = Control(w, "grid")->geometry();
+    const QRect picture = Control(w, "imgCustomPicture")->geometry();
     EXPECT_TRUE(grid.adjusted(-1, -1, 1, 1).contains(picture)) << picture.width() << "x" << picture.height();
 }
 
@@ -143,7 +148,7 @@ TEST_F(CustomPictureWindowTest, APhotographLargerThanTheReadersMemoryLimitIsRead
 {
     // A photograph of nine screens, over the reader's limit when decoded
     // whole, within it at the screen's size.
-    const QSize screen = parts(w).display.imgCustomPicture->screen()->geometry().size();
+    const QSize screen = Control(w, "imgCustomPicture")->screen()->geometry().size();
     QImage photo(screen * 3, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
     ASSERT_TRUE(photo.save(dir.filePath(QStringLiteral("photo.jpg"))));
@@ -154,7 +159,7 @@ TEST_F(CustomPictureWindowTest, APhotographLargerThanTheReadersMemoryLimitIsRead
     w->SwitchView(6);
     QApplication::processEvents();
     QImageReader::setAllocationLimit(limit);
-    EXPECT_EQ(control<QLabel>("imgCustomPicture")->pixmap().size(), screen);
+    EXPECT_EQ(Control<QLabel>(w, "imgCustomPicture")->pixmap().size(), screen);
     EXPECT_EQ(prompts.messages, QStringList {});
 }
 
@@ -172,20 +177,21 @@ TEST_F(RichTextScreenTest, PlainTextTakesTheDefaultLookHtmlKeepsItsFontsBothTake
     t.gstrCustomMessage = html;
 
     w->SwitchView(4);
-    EXPECT_EQ(control<QTextEdit>("rtbRules")->toPlainText(), QStringLiteral("No phones\nNo <b>rebuys</b> {\\rtf1}"));
+    EXPECT_EQ(Control<QTextEdit>(w, "rtbRules")->toPlainText(), QStringLiteral("No phones\nNo <b>rebuys</b> {\\rtf1}"));
     const QTextCharFormat plainLook = lastFormat("rtbRules");
     EXPECT_EQ(plainLook.fontFamilies().toStringList(), QStringList {"Times New Roman"});
     EXPECT_EQ(plainLook.fontPointSize(), 24);
     EXPECT_EQ(plainLook.fontWeight(), QFont::Bold);
     EXPECT_EQ(plainLook.foreground().color(), QColor(255, 0, 0));
     // Centred as the document's default, for every paragraph.
-    EXPECT_TRUE(control<QTextEdit>("rtbRules")->document()->defaultTextOption().alignment().testFlag(Qt::AlignHCenter));
-    EXPECT_EQ(control<QTextEdit>("rtbRules")->textCursor().position(), 0);
+    EXPECT_TRUE(
+        Control<QTextEdit>(w, "rtbRules")->document()->defaultTextOption().alignment().testFlag(Qt::AlignHCenter));
+    EXPECT_EQ(Control<QTextEdit>(w, "rtbRules")->textCursor().position(), 0);
 
     w->SwitchView(5);
     EXPECT_EQ(lastFormat("rtbCustomMessage").fontPointSize(), 12);
     EXPECT_EQ(lastFormat("rtbCustomMessage").foreground().color(), QColor(0, 255, 0));
-    EXPECT_TRUE(control<QTextEdit>("rtbCustomMessage")->alignment().testFlag(Qt::AlignRight));
+    EXPECT_TRUE(Control<QTextEdit>(w, "rtbCustomMessage")->alignment().testFlag(Qt::AlignRight));
     EXPECT_EQ(t.gstrRules, plain);
     EXPECT_EQ(t.gstrCustomMessage, html);
 

@@ -1,9 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "gui/controls/ClickableLabel.h"
 #include "gui/controls/ctlButton.h"
-#include "gui/display/DisplayPanels.h"
-#include "gui/floor/ClockPanel.h"
 #include "gui/floor/frmHandTimer.h"
 
 #include "ForeignWriteLock.h"
@@ -11,6 +8,7 @@
 #include "ManualClock.h"
 #include "QtMessageCheck.h"
 #include "RecordingSoundPlayer.h"
+#include "WindowControls.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -23,16 +21,17 @@ namespace {
 
 class LevelClockWindowTest : public TournamentWindowFixture {
 protected:
-    QString timer() const { return parts(w).display.lblTimer->text(); }
-    QString caption() const { return parts(w).frames.btnClock->Caption(); }
+    QString timer() const { return Control<QLabel>(w, "lblTimer")->text(); }
+    QString caption() const { return Control<ctlButton>(w, "btnClock")->Caption(); }
+    QTimer* countDown() const { return Control<QTimer>(w, "tmrCountDown"); }
     void tick(qint64 ms)
     {
         for (qint64 done = 0; done < ms; done += 500) {
             time.advance(500);
-            parts(w).clock->tmrCountDown_Timer();
+            TimeOut(countDown());
         }
     }
-    QString level() const { return parts(w).display.lblLevel->text(); }
+    QString level() const { return Control<QLabel>(w, "lblLevel")->text(); }
     // The level, small and big blind of the tournament's stored row.
     QString storedLevel()
     {
@@ -57,14 +56,14 @@ TEST_F(LevelClockWindowTest, KeysRunTheClockAndTheSetUpResetsOnlyAClockAtFullLen
     EXPECT_EQ(timer(), QStringLiteral("20:00"));
     QTest::keyClick(w.data(), Qt::Key_F1);
     EXPECT_EQ(caption(), QStringLiteral("Clock: Running"));
-    EXPECT_TRUE(parts(w).clock->tmrCountDown->isActive());
+    EXPECT_TRUE(countDown()->isActive());
     EXPECT_EQ(sounds.played, std::vector<int> {0});
     tick(3'000);
     EXPECT_EQ(timer(), QStringLiteral("19:57"));
-    EXPECT_EQ(parts(w).display.lblClassicItem[6]->text(), QStringLiteral("19:57"));
+    EXPECT_EQ(Control<QLabel>(w, "lblClassicItem(6)")->text(), QStringLiteral("19:57"));
     QTest::keyClick(w.data(), Qt::Key_F2);
     EXPECT_EQ(caption(), QStringLiteral("Clock: Not Running"));
-    EXPECT_FALSE(parts(w).clock->tmrCountDown->isActive());
+    EXPECT_FALSE(countDown()->isActive());
 
     // The set-up changes the length: a clock that has run keeps its time.
     w->showWizard = [](int) {
@@ -99,7 +98,7 @@ TEST_F(LevelClockWindowTest, TheSetUpsStoredLevelShowsWhenItCloses)
         return true;
     };
     w->ShowSettings(3);
-    EXPECT_EQ(parts(w).display.lblLevel->text(), QStringLiteral("Level 3"));
+    EXPECT_EQ(level(), QStringLiteral("Level 3"));
     EXPECT_EQ(openTournament().gdblBig, 60);
     EXPECT_EQ(timer(), QStringLiteral("15:00"));
 }
@@ -126,7 +125,7 @@ TEST_F(LevelClockWindowTest, TheFiveMinuteNoticeShowsWholeAndLetsClicksThrough)
     QTest::keyClick(w.data(), Qt::Key_F1);
     tick(60'000);
     EXPECT_EQ(timer(), QStringLiteral("5:00"));
-    QLabel* notice = parts(w).display.lblFinished;
+    auto* notice = Control<QLabel>(w, "lblFinished");
     ASSERT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->text(), QStringLiteral("5 Minutes Remaining"));
     const QRect onWindow(notice->mapTo(w.data(), QPoint(0, 0)), notice->size());
@@ -135,7 +134,7 @@ TEST_F(LevelClockWindowTest, TheFiveMinuteNoticeShowsWholeAndLetsClicksThrough)
     EXPECT_GE(notice->font().pointSize(), 40); // read across the room
 
     // A click on the Tables button while the notice shows reaches the button.
-    QWidget* tables = parts(w).frames.btnTables;
+    QWidget* tables = Control(w, "btnTables");
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, tables->mapTo(w.data(), tables->rect().center()));
     EXPECT_TRUE(menu("mnTablePopup")->isVisible());
     EXPECT_TRUE(notice->isVisible());
@@ -161,7 +160,7 @@ TEST_F(LevelClockWindowTest, TheStoredLevelFollowsTheClockAndAFailedWriteStopsNo
     };
     for (const auto& step : steps) {
         tick(step.ms);
-        EXPECT_EQ(parts(w).display.lblLevel->text(), QString::fromLatin1(step.level));
+        EXPECT_EQ(level(), QString::fromLatin1(step.level));
         EXPECT_EQ(storedLevel(), QString::fromLatin1(step.stored)) << step.level;
     }
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -172,13 +171,13 @@ TEST_F(LevelClockWindowTest, TheStoredLevelFollowsTheClockAndAFailedWriteStopsNo
     db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tblTournament "
                               "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
     tick(60'000);
-    EXPECT_EQ(parts(w).display.lblLevel->text(), QStringLiteral("Level 4"));
+    EXPECT_EQ(level(), QStringLiteral("Level 4"));
     EXPECT_EQ(caption(), QStringLiteral("Clock: Running"));
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("disk I/O error")));
     EXPECT_EQ(storedLevel(), QStringLiteral("3 30/60"));
     tick(60'000);
-    EXPECT_EQ(parts(w).display.lblLevel->text(), QStringLiteral("Level 5"));
+    EXPECT_EQ(level(), QStringLiteral("Level 5"));
     EXPECT_EQ(prompts.messages.size(), 1);
 
     // A write that works again ends the failure; the next one that fails is
@@ -190,7 +189,7 @@ TEST_F(LevelClockWindowTest, TheStoredLevelFollowsTheClockAndAFailedWriteStopsNo
     db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tblTournament "
                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     tick(60'000);
-    EXPECT_EQ(parts(w).display.lblLevel->text(), QStringLiteral("Level 7"));
+    EXPECT_EQ(level(), QStringLiteral("Level 7"));
     ASSERT_EQ(prompts.messages.size(), 2);
     EXPECT_TRUE(prompts.messages[1].contains(QStringLiteral("disk full")));
 }
@@ -229,8 +228,8 @@ TEST_F(LevelClockWindowTest, TheRemindersOfLevelsPassedInAStopShowWholeTogether)
     tick(500);
     EXPECT_EQ(level(), QStringLiteral("Level 3"));
 
-    const QWidget* frame = parts(w).frames.frameReminder;
-    const QLabel* text = parts(w).frames.lblReminder;
+    const QWidget* frame = Control(w, "frameReminder");
+    const auto* text = Control<QLabel>(w, "lblReminder");
     ASSERT_TRUE(frame->isVisible());
     EXPECT_EQ(text->text(),
               QStringLiteral("Colour up the 25s and the 100s; the 25s leave the tables for good\nLast rebuys"));
@@ -296,7 +295,7 @@ TEST_F(LevelClockWindowTest, ALevelBeginsAtOnceWhileAnotherProgramLocksTheDataba
     QTest::keyClick(w.data(), Qt::Key_F1);
     // Saves wait long for a lock; the level's write must not.
     db.setBusyWait(60'000);
-    QTimer* retry = parts(w).clock->levelStore->tmrLevelStore;
+    QTimer* retry = Control<QTimer>(w, "tmrLevelStore");
     {
         const ExpectedWarning logged(QStringLiteral("database is locked"));
         ForeignWriteLock lock(db.fileName());

@@ -1,13 +1,13 @@
 #include "MainWindowFixture.h"
 #include "RecordingSoundPlayer.h"
 #include "ScriptedRandom.h"
+#include "WindowControls.h"
 
-#include "gui/controls/FlexGrid.h"
-#include "gui/floor/FloorFrames.h"
 #include "gui/floor/SeatPickers.h"
 #include "gui/floor/SeatingCommands.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -139,21 +139,22 @@ TEST_F(SeatingWindowTest, TableAlertBySettingWithItsSound)
     t.gtypPlayers[1].Seat = 1;
 
     t.glngNotifyWhenTablesCanBeReduced = 1;
+    const QFrame* alert = Control<QFrame>(w, "frameAlert");
+    const QLabel* message = Control<QLabel>(w, "lblTableMessage");
     parts(w).seating->CheckNotifyReduceTables(false, false);
-    EXPECT_TRUE(parts(w).frames.frameAlert->isHidden()) << "setting 1: at the end of a level only";
+    EXPECT_TRUE(alert->isHidden()) << "setting 1: at the end of a level only";
     parts(w).seating->CheckNotifyReduceTables(true, false);
-    EXPECT_FALSE(parts(w).frames.frameAlert->isHidden());
-    EXPECT_EQ(parts(w).frames.lblTableMessage->text(),
+    EXPECT_FALSE(alert->isHidden());
+    EXPECT_EQ(message->text(),
               QStringLiteral("Notice:  You have one or more tables that can be dropped and/or need to be balanced."));
     EXPECT_TRUE(parts(w).seating->mbLastAlertEndOfSession);
-    EXPECT_GE(parts(w).frames.frameAlert->height(), parts(w).frames.lblTableMessage->sizeHint().height())
-        << "room for the notice";
+    EXPECT_GE(alert->height(), message->sizeHint().height()) << "room for the notice";
     EXPECT_EQ(sounds.played, std::vector<int> {8});
 
-    parts(w).frames.frameAlert->hide();
+    Control<QPushButton>(w, "cmdHideAlert")->click();
     t.glngNotifyWhenTablesCanBeReduced = 2;
     parts(w).seating->CheckNotifyReduceTables(false, true);
-    EXPECT_FALSE(parts(w).frames.frameAlert->isHidden());
+    EXPECT_FALSE(alert->isHidden());
     EXPECT_EQ(sounds.played.size(), 1u) << "silent";
 }
 
@@ -166,9 +167,10 @@ TEST_F(SeatingWindowTest, TableAlertAfterAModalTableCommandFromManageTables)
     for (long i = 1; i <= 3; ++i)
         std::tie(t.gtypPlayers[i].Table, t.gtypPlayers[i].Seat) = seats[i - 1];
     showActive();
-    QFrame* alert = parts(w).frames.frameAlert;
-    auto chooseFromMenu = [this](const char* name) {
-        QTest::mouseClick(parts(w).frames.cmdManageTables, Qt::LeftButton);
+    const QFrame* alert = Control<QFrame>(w, "frameAlert");
+    QPushButton* manageTables = Control<QPushButton>(w, "cmdManageTables");
+    auto chooseFromMenu = [this, manageTables](const char* name) {
+        QTest::mouseClick(manageTables, Qt::LeftButton);
         QMenu* tables = menu("mnTablePopup");
         EXPECT_TRUE(QTest::qWaitFor([tables] { return tables->isVisible(); }, 2000));
         QTest::mouseClick(tables, Qt::LeftButton, {}, tables->actionGeometry(action(name)).center());
@@ -176,7 +178,7 @@ TEST_F(SeatingWindowTest, TableAlertAfterAModalTableCommandFromManageTables)
 
     // Closed without a command: the tables still need it, so the alert is back.
     parts(w).seating->CheckNotifyReduceTables(false, true);
-    QTest::mouseClick(parts(w).frames.cmdManageTables, Qt::LeftButton);
+    QTest::mouseClick(manageTables, Qt::LeftButton);
     menu("mnTablePopup")->hide();
     EXPECT_TRUE(QTest::qWaitFor([alert] { return alert->isVisible(); }, 2000));
 
@@ -225,10 +227,10 @@ TEST_F(SeatingWindowTest, ASmallerTableSizeNamesWhoLostASeatAndChecksTheTables)
     w->ShowSettings(0);
     EXPECT_EQ(prompts.messages, QStringList {question});
     EXPECT_EQ(t.gtypPlayers[3].Table, 0);
-    EXPECT_FALSE(parts(w).frames.frameAlert->isHidden()) << "two tables of one: one can go";
+    EXPECT_FALSE(Control(w, "frameAlert")->isHidden()) << "two tables of one: one can go";
 
     seatAsBefore();
-    parts(w).frames.frameAlert->hide();
+    Control<QPushButton>(w, "cmdHideAlert")->click();
     prompts.messages.clear();
     prompts.answers = {Prompter::Answer::Yes};
     w->ShowSettings(0);

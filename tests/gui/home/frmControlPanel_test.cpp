@@ -3,18 +3,17 @@
 #include "LeagueTestData.h"
 #include "RecordingSoundPlayer.h"
 #include "StoredEntrants.h"
+#include "WindowControls.h"
 #include "WindowTestHelpers.h"
 #include "core/platform/Database.h"
 #include "core/store/HomeStartup.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/SettingsFile.h"
 #include "core/store/TournamentStore.h"
-#include "frmMainTestAccess.h"
 #include "gui/controls/ClickableLabel.h"
 #include "gui/controls/ctlButton.h"
 #include "gui/controls/ctlDataEntryGrid.h"
 #include "gui/floor/AwardDialogs.h"
-#include "gui/floor/MainMenus.h"
 #include "gui/floor/frmMain.h"
 #include "gui/home/frmManage.h"
 #include "gui/setup/frmAddEditTournament.h"
@@ -400,13 +399,13 @@ TEST_F(HomeWindowWithLeagues, OpeningPayoutsOfMoreThanTheWholePoolTellsOnceAndPa
     // Told, not changed; by the names the program shows.
     EXPECT_EQ(gobjDatabase().query(QStringLiteral("SELECT MIN(Payout) FROM tblTournamentXPlayer")).value(0).toDouble(),
               -180);
-    EXPECT_EQ(parts(tournamentWindow).menus->action(QStringLiteral("mnManualAdjustPayout"))->text().remove(u'&'),
+    EXPECT_EQ(Control<QAction>(tournamentWindow, "mnManualAdjustPayout")->text().remove(u'&'),
               QStringLiteral("Manually Adjust Payout/Points..."));
-    EXPECT_EQ(parts(tournamentWindow).frames.cmdMore->text(), QStringLiteral("More..."));
+    EXPECT_EQ(Control<QPushButton>(tournamentWindow, "cmdMore")->text(), QStringLiteral("More..."));
     EXPECT_EQ(frmManualAdjust().windowTitle(), QStringLiteral("Assign Bounty"));
     QStringList topPays;
     for (int k = 0; k < 3; ++k)
-        topPays << parts(tournamentWindow).display.lblPayout[std::size_t(k)]->text();
+        topPays << Control<QLabel>(tournamentWindow, QStringLiteral("lblPayout(%1)").arg(k))->text();
     EXPECT_EQ(topPays, (QStringList {"$300", "$300", "$0"}));
     EXPECT_TRUE(tournamentWindow->btnClose_Click());
 }
@@ -450,10 +449,10 @@ TEST_F(HomeWindowTest, ANewTournamentStartsAtItsCurrentLevelNotAtTheManualBoxes)
     frmMain* tournamentWindow = mainWindow();
     ASSERT_NE(tournamentWindow, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(tournamentWindow));
-    EXPECT_EQ(parts(tournamentWindow).display.lblTimer->text(), QStringLiteral("20:00"));
-    EXPECT_EQ(parts(tournamentWindow).display.lblLevel->text(), QStringLiteral("Level 1"));
+    EXPECT_EQ(Control<QLabel>(tournamentWindow, "lblTimer")->text(), QStringLiteral("20:00"));
+    EXPECT_EQ(Control<QLabel>(tournamentWindow, "lblLevel")->text(), QStringLiteral("Level 1"));
     QTest::keyClick(tournamentWindow, Qt::Key_F1);
-    EXPECT_EQ(parts(tournamentWindow).frames.btnClock->Caption(), QStringLiteral("Clock: Running"));
+    EXPECT_EQ(Control<ctlButton>(tournamentWindow, "btnClock")->Caption(), QStringLiteral("Clock: Running"));
     EXPECT_EQ(t.gdblSmall, 75);
     EXPECT_EQ(t.glngMinutesPerSession, 20);
 
