@@ -2,12 +2,11 @@
 
 #include "LeagueTestData.h"
 #include "StoredEntrants.h"
+#include "WindowControls.h"
 #include "core/store/OpenTournament.h"
 #include "core/store/ProgramSettings.h"
 #include "core/store/TournamentStore.h"
-#include "frmMainTestAccess.h"
 #include "gui/controls/FlexGrid.h"
-#include "gui/floor/MainMenus.h"
 #include "gui/floor/frmMain.h"
 
 #include <QAction>
@@ -15,6 +14,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <stdexcept>
+#include <utility>
 
 // A saved tournament of three players loaded as the open tournament, and the
 // tournament window on it with everything it opens recorded.
@@ -93,13 +94,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
     }
 
-    QAction* action(const char* name) const { return parts(w).menus->action(QString::fromLatin1(name)); }
-    QMenu* menu(const char* name) const { return parts(w).menus->menu(QString::fromLatin1(name)); }
-    template <typename T = QWidget>
-    T* control(const char* name) const
-    {
-        return w->findChild<T*>(QString::fromLatin1(name));
-    }
+    // The menus' entries and the menus, by name.
+    QAction* action(const char* name) const { return Control<QAction>(w, name); }
+    QMenu* menu(const char* name) const { return Control<QMenu>(w, name); }
     Long screen() const { return openTournament().glngCurrentScreen; }
     // A column of an entrant's stored row.
     QVariant stored(long index, const char* column)
@@ -109,14 +106,39 @@ protected:
                    {openTournament().gtypPlayers[index].PlayerID})
             .value(QString::fromLatin1(column));
     }
-    // Points the seat chart's current cell at a table and seat.
+
+    FlexGrid* seatChart() const { return Control<FlexGrid>(w, "gridTables"); }
+    // Where the seat chart shows a table's seat, as the director reads it:
+    // in the table's block, below its "Table n" heading, on the row that
+    // begins with the seat's number, in the name column beside it.
+    std::pair<long, long> seatCell(Integer table, Integer seat) const
+    {
+        const FlexGrid* chart = seatChart();
+        const QString heading = QStringLiteral("Table %1").arg(table);
+        for (long r = 0; r < chart->Rows(); ++r)
+            for (long c = 0; c + 1 < chart->Cols(); ++c)
+                if (chart->TextMatrix(r, c) == heading && r + seat < chart->Rows()
+                    && chart->TextMatrix(r + seat, c) == QString::number(seat))
+                    return {r + seat, c + 1};
+        throw std::runtime_error(
+            QStringLiteral("the seat chart shows no seat %1 at table %2").arg(seat).arg(table).toStdString());
+    }
+    // A click on a cell of the seat chart.
+    void clickChart(std::pair<long, long> cell)
+    {
+        FlexGrid* chart = seatChart();
+        const QRect r = chart->CellRect(cell.first, cell.second);
+        QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, chart->viewport()->mapFrom(chart, r.center()));
+    }
+    // Clicks a table's seat on the seat chart, drawn afresh from the open
+    // tournament; the seat menu the click pops up is closed again, the seat
+    // stays the chart's current cell, and the test chooses the menu's
+    // entries by name.
     void clickSeat(Integer table, Integer seat)
     {
-        parts(w).mSeatChart.setCell(1, 1, {table, seat, 0});
-        parts(w).display.gridTables->setRows(2);
-        parts(w).display.gridTables->setCols(2);
-        parts(w).display.gridTables->setRow(1);
-        parts(w).display.gridTables->setCol(1);
+        w->RefreshScreens(true);
+        clickChart(seatCell(table, seat));
+        menu("mnMovePlayerPopup")->hide();
     }
 
     Long league = 0, tournament = 0;

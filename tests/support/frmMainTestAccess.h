@@ -2,46 +2,30 @@
 
 #include "gui/floor/frmMain.h"
 
-// The tournament window's parts, which it keeps to itself, as the tests
-// reach them: parts(w).clock, parts(w).display and so on, and the state
-// they share.
+// What of the tournament window has no control to find by name: the stand-ins
+// for the dialogs its commands ask (pickers, the kill and award questions),
+// the seams of its layout and rotation, the state it keeps to itself, and the
+// commands' own refusals that no greyed button or entry lets through. Tests
+// find every control by its name (WindowControls.h), never through here.
 struct frmMainTestAccess {
     explicit frmMainTestAccess(frmMain& w)
-        : menus(w.menus)
-        , display(w.display)
-        , frames(w.frames)
-        , picToolbar(w.picToolbar)
-        , screens(w.screens)
-        , commands(w.commands)
-        , clock(w.clock)
+        : screens(w.screens)
         , seating(w.seating)
         , entries(w.entries)
         , layout(w.layout)
-        , players(w.players)
         , rotating(w.rotating)
         , refresher(w.refresher)
         , mbSettingGridSelection(w.mbSettingGridSelection)
-        , mSeatChart(w.mSeatChart)
-        , mChipCountRows(w.mChipCountRows)
     {
     }
 
-    MainMenus* menus;
-    DisplayPanels& display;
-    FloorFrames& frames;
-    MainToolbar* picToolbar;
     ScreenController* screens;
-    FloorCommands* commands;
-    ClockPanel* clock;
     SeatingCommands* seating;
     EntryCommands* entries;
     DisplayLayout* layout;
-    PlayersGridPart* players;
     RotatingLayouts* rotating;
     ScreenRefresher* refresher;
     bool& mbSettingGridSelection;
-    SeatChartMap& mSeatChart;
-    ChipCountMap& mChipCountRows;
 };
 
 inline frmMainTestAccess parts(frmMain& w) { return frmMainTestAccess(w); }

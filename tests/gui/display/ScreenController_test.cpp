@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "WindowControls.h"
+#include "frmMainTestAccess.h"
 
 #include "core/store/ScreenCatalogue.h"
 #include "gui/controls/FlexGrid.h"

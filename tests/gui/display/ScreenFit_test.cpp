@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "frmMainTestAccess.h"
 
 #include "ManualClock.h"
 

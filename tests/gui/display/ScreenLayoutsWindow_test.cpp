@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "WindowControls.h"
+#include "frmMainTestAccess.h"
 
 #include "core/display/ScreenObjects.h"
 #include "core/display/SizeSets.h"

@@ -1,8 +1,7 @@
 #include "MainWindowFixture.h"
+#include "frmMainTestAccess.h"
 
 #include "gui/controls/FlexGrid.h"
-#include "gui/controls/ctlButton.h"
-#include "gui/display/PlayersGridPart.h"
 #include "gui/floor/SeatingCommands.h"
 #include "gui/shared/frmExport.h"
 
@@ -14,13 +13,15 @@
 
 class ActionButtonsTest : public TournamentWindowFixture {
 protected:
-    FlexGrid* grid() const { return parts(w).display.grid; }
+    FlexGrid* grid() const { return Control<FlexGrid>(w, "grid"); }
     void clickCell(long row, long col)
     {
         const QRect cell = grid()->CellRect(row, col);
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->viewport()->mapFrom(grid(), cell.center()));
     }
-    QWidget* buttons() const { return parts(w).frames.frameButtons; }
+    QWidget* buttons() const { return Control(w, "frameButtons"); }
+    QPushButton* button(const char* name) const { return Control<QPushButton>(w, name); }
+    QTimer* hideTimer() const { return Control<QTimer>(w, "tmrHideButtons"); }
 };
 
 TEST_F(ActionButtonsTest, AClickShowsTheButtonsUnderTheRowUntilEscapeOrTheTimer)
@@ -38,15 +39,15 @@ TEST_F(ActionButtonsTest, AClickShowsTheButtonsUnderTheRowUntilEscapeOrTheTimer)
     EXPECT_EQ(buttons()->y(), under.y());
     // At the left of Bob's group, moved in as far as the window's edge asks.
     EXPECT_EQ(buttons()->x(), std::min(under.x(), w->width() - buttons()->width()));
-    EXPECT_EQ(parts(w).frames.cmdEliminate->text(), QStringLiteral("&Eliminate"));
-    EXPECT_EQ(parts(w).frames.cmdBuyin->text(), QStringLiteral("Buyin"));
-    EXPECT_TRUE(parts(w).frames.cmdBuyin->isEnabled() && parts(w).frames.cmdBuyin->isDefault());
-    EXPECT_FALSE(parts(w).frames.cmdAddon->isEnabled());
+    EXPECT_EQ(button("cmdEliminate")->text(), QStringLiteral("&Eliminate"));
+    EXPECT_EQ(button("cmdBuyin")->text(), QStringLiteral("Buyin"));
+    EXPECT_TRUE(button("cmdBuyin")->isEnabled() && button("cmdBuyin")->isDefault());
+    EXPECT_FALSE(button("cmdAddon")->isEnabled());
     for (long c = 6; c <= 10; ++c)
         EXPECT_EQ(grid()->CellBackColor(1, c), 0x800000u) << c;
     EXPECT_EQ(grid()->CellBackColor(1, 0), 0u);
-    EXPECT_TRUE(parts(w).players->tmrHideButtons->isActive());
-    EXPECT_EQ(parts(w).players->tmrHideButtons->interval(), 3000);
+    EXPECT_TRUE(hideTimer()->isActive());
+    EXPECT_EQ(hideTimer()->interval(), 3000);
 
     QTest::keyClick(grid(), Qt::Key_Return); // the default button: Bob buys in
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -65,7 +66,7 @@ TEST_F(ActionButtonsTest, AClickShowsTheButtonsUnderTheRowUntilEscapeOrTheTimer)
         EXPECT_FALSE(buttons()->isVisible()) << row << "," << col;
     }
     clickCell(2, 0);
-    QMetaObject::invokeMethod(parts(w).players->tmrHideButtons, "timeout", Qt::DirectConnection);
+    TimeOut(hideTimer());
     EXPECT_FALSE(buttons()->isVisible());
 }
 
@@ -107,7 +108,7 @@ TEST_F(ActionButtonsTest, TheEliminateButtonTakesTheSelectedPlayerOut)
     const long index = w->FindPlayerIndex();
     ASSERT_GT(index, 0);
     const Long id = openTournament().gtypPlayers[index].PlayerID;
-    QTest::mouseClick(parts(w).frames.cmdEliminate, Qt::LeftButton);
+    QTest::mouseClick(button("cmdEliminate"), Qt::LeftButton);
     const OpenTournament& t = openTournament();
     long out = 0;
     for (long i = 1; i <= t.gintPlayerCount(); ++i)
@@ -160,7 +161,7 @@ TEST_F(ActionButtonsTest, TheLastRowsButtonsGoAboveItRatherThanOverTheCommandRow
             ASSERT_TRUE(buttons()->isVisible()) << row;
             const QRect cell = grid()->CellRect(row, 0);
             const QRect selected(grid()->mapTo(w.data(), cell.topLeft()), cell.size());
-            const QRect commands = parts(w).frames.frameCommands->geometry();
+            const QRect commands = Control(w, "frameCommands")->geometry();
             EXPECT_FALSE(buttons()->geometry().intersects(commands)) << size.width() << " row " << row;
             EXPECT_FALSE(buttons()->geometry().intersects(selected)) << size.width() << " row " << row;
             // Right under the row, or right above it.
@@ -177,7 +178,7 @@ TEST_F(ActionButtonsTest, TabGoesFromTheGridToTheRowsButtonsThenAlongTheCommandR
     w->resize(1024, 768);
     w->RefreshScreens(true);
     clickCell(1, 0);
-    QMetaObject::invokeMethod(parts(w).players->tmrHideButtons, "timeout", Qt::DirectConnection);
+    TimeOut(hideTimer());
     ASSERT_FALSE(buttons()->isVisible()); // gone with their time
     ASSERT_TRUE(grid()->hasFocus());
 
@@ -194,15 +195,14 @@ TEST_F(ActionButtonsTest, TabGoesFromTheGridToTheRowsButtonsThenAlongTheCommandR
             << f->objectName().toStdString();
         // The buttons stay while one of them has the focus.
         if (buttons()->isAncestorOf(f)) {
-            QMetaObject::invokeMethod(parts(w).players->tmrHideButtons, "timeout", Qt::DirectConnection);
+            TimeOut(hideTimer());
             EXPECT_TRUE(buttons()->isVisible()) << f->objectName().toStdString();
         }
     }
     QStringList expected;
-    for (const QPushButton* b : {parts(w).frames.cmdFind, parts(w).frames.cmdEliminate, parts(w).frames.cmdBuyin,
-                                 parts(w).frames.cmdAddon, parts(w).frames.cmdMore})
-        if (b->isEnabled())
-            expected << b->objectName();
+    for (const char* name : {"cmdFind", "cmdEliminate", "cmdBuyin", "cmdAddon", "cmdMore"})
+        if (button(name)->isEnabled())
+            expected << QString::fromLatin1(name);
     expected << QStringList {"btnClock",    "btnAdd",    "btnTables", "btnView",
                              "btnSettings", "btnExport", "btnHelp",   "btnClose"};
     EXPECT_EQ(visited, expected);
@@ -249,7 +249,9 @@ TEST_F(ActionButtonsTest, TheControlWithTheFocusIsFramedThickly)
     w->RefreshScreens(true);
     clickCell(1, 7); // Bob, the right group of row 1: the buttons show
     ASSERT_TRUE(buttons()->isVisible());
-    const FloorFrames& f = parts(w).frames;
+    QPushButton* buyin = button("cmdBuyin");
+    QPushButton* eliminate = button("cmdEliminate");
+    QWidget* clock = Control(w, "btnClock");
     const auto onWindow
         = [this](const QWidget* c, const QRect& r) { return QRect(c->mapTo(w.data(), r.topLeft()), r.size()); };
     const QRect bob = grid()->CellRect(1, 6).united(grid()->CellRect(1, 10));
@@ -258,10 +260,10 @@ TEST_F(ActionButtonsTest, TheControlWithTheFocusIsFramedThickly)
         QRect marked;
         QWidget* elsewhere;
     } cases[] = {
-        {grid(), onWindow(grid(), bob), f.btnHelp},
-        {f.cmdBuyin, onWindow(f.cmdBuyin, f.cmdBuyin->rect()), grid()},
-        {f.cmdEliminate, onWindow(f.cmdEliminate, f.cmdEliminate->rect()), grid()},
-        {f.btnClock, onWindow(f.btnClock, f.btnClock->rect()), grid()},
+        {grid(), onWindow(grid(), bob), Control(w, "btnHelp")},
+        {buyin, onWindow(buyin, buyin->rect()), grid()},
+        {eliminate, onWindow(eliminate, eliminate->rect()), grid()},
+        {clock, onWindow(clock, clock->rect()), grid()},
     };
     for (const auto& c : cases) {
         c.elsewhere->setFocus(Qt::TabFocusReason);

@@ -26,7 +26,7 @@ TEST_F(MainWindowTest, ARebuyOrAddonPastTheCeilingIsRefusedInTheMoneyFormat)
     WriteEntrantRows(db, t);
     showActive();
     w->RefreshScreens(true);
-    auto* grid = control<FlexGrid>("grid");
+    auto* grid = Control<FlexGrid>(w, "grid");
     ASSERT_EQ(grid->TextMatrix(1, 6), QStringLiteral("Bob"));
     const QString refused
         = QStringLiteral("This entry would take the money taken in past EUR 9,999,999,999,999.99, the "
@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, ARebuyOrAddonPastTheCeilingIsRefusedInTheMoneyFormat)
         prompts.messages.clear();
         const QRect bob = grid->CellRect(1, 6);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->viewport()->mapFrom(grid, bob.center()));
-        auto* press = control<QPushButton>(button);
+        auto* press = Control<QPushButton>(w, button);
         ASSERT_TRUE(press->isVisible() && press->isEnabled());
         QTest::mouseClick(press, Qt::LeftButton);
         EXPECT_EQ(prompts.messages, QStringList {refused});

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "RecordingSoundPlayer.h"
+#include "frmMainTestAccess.h"
 
 #include "core/floor/AwardBookkeeping.h"
 #include "core/floor/FloorEntries.h"
@@ -38,21 +39,6 @@ protected:
                   offered << stillIn;
                   return answers.isEmpty() ? KillAnswer {KillAnswer::Cancelled, 0} : answers.takeFirst();
               };
-    }
-    // Clicks seat s of table 1 on the seat chart, as the chart shows it.
-    void atSeat(Integer s)
-    {
-        FlexGrid* g = parts(w).display.gridTables;
-        w->RefreshScreens(true);
-        for (long r = 0; r < g->Rows(); ++r)
-            for (long c = 0; c < g->Cols(); ++c)
-                if (const SeatChartCell cell = parts(w).mSeatChart.cell(r, c); cell.Table == 1 && cell.Seat == s) {
-                    g->setRow(r);
-                    g->setCol(c);
-                    return;
-                }
-        // No chart drawn: a chart of that one seat.
-        clickSeat(1, s);
     }
 
     RecordingSoundPlayer sounds;
@@ -116,7 +102,7 @@ TEST(ManualAdjust, NumbersOnlyWithTheFocusOnTheBox)
 TEST_F(EntryWindowTest, BuysFromTheSeatChart)
 {
     QAction* buyin = action("mnBuyin");
-    atSeat(1);
+    clickSeat(1, 1);
     buyin->trigger();
     EXPECT_EQ(stored(1, "TotalBuyin").toDouble(), 20);
     EXPECT_TRUE(sounds.played.empty());
@@ -137,7 +123,7 @@ TEST_F(EntryWindowTest, BuysFromTheSeatChart)
 TEST_F(EntryWindowTest, EliminationsAskStoreAndCrownTheWinner)
 {
     programSettings().gintTrackKills = 1;
-    atSeat(1);
+    clickSeat(1, 1);
     action("mnEliminate")->trigger(); // cancelled: nothing happens
     EXPECT_EQ(openTournament().gtypPlayers[1].Finish, 0);
     EXPECT_TRUE(sounds.played.empty());
@@ -154,7 +140,7 @@ TEST_F(EntryWindowTest, EliminationsAskStoreAndCrownTheWinner)
 
     // After the reload Bob and Carl are still at their seats.
     answers = {{KillAnswer::Skipped, 0}};
-    atSeat(2);
+    clickSeat(1, 2);
     action("mnEliminate")->trigger();
     const OpenTournament& t = openTournament();
     int winners = 0;
@@ -170,12 +156,12 @@ TEST_F(EntryWindowTest, AwardsGivenAndTakenBack)
     t.gtypAwards.append({0, 0, 0, QStringLiteral("High hand"), 25, 2, 0});
     SaveTournament(db, t, false);
     parts(w).entries->askAward = [] { return 1L; };
-    atSeat(3);
+    clickSeat(1, 3);
     action("mnAward2")->trigger();
     const long carl = PlayerIndexByID(t, t.gtypAwards[1].AwardedToPlayerID);
     ASSERT_GT(carl, 0);
     EXPECT_EQ(t.gtypPlayers[carl].Payout, 25);
-    atSeat(3);
+    clickSeat(1, 3);
     action("mnClearAwards2")->trigger();
 
     EXPECT_EQ(t.gtypAwards[1].AwardedToPlayerID, 0);
@@ -220,21 +206,22 @@ protected:
         showActive();
         w->RefreshScreens(true);
         action("mnClockStart")->trigger();
-        ASSERT_EQ(parts(w).frames.btnClock->Caption(), QStringLiteral("Clock: Running"));
+        ASSERT_EQ(Control<ctlButton>(w, "btnClock")->Caption(), QStringLiteral("Clock: Running"));
         sounds.played.clear();
     }
 
     // Clicks the player's name in the players grid, then Eliminate.
     void eliminate(const QString& name)
     {
-        FlexGrid* g = parts(w).display.grid;
+        auto* g = Control<FlexGrid>(w, "grid");
+        auto* eliminate = Control<QPushButton>(w, "cmdEliminate");
         for (long r = 0; r < g->Rows(); ++r)
             for (long c = 0; c < g->Cols(); ++c)
                 if (g->TextMatrix(r, c) == name) {
                     const QPoint at = g->viewport()->mapFrom(g, g->CellRect(r, c).center());
                     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
-                    ASSERT_TRUE(parts(w).frames.cmdEliminate->isVisible()) << name.toStdString();
-                    QTest::mouseClick(parts(w).frames.cmdEliminate, Qt::LeftButton);
+                    ASSERT_TRUE(eliminate->isVisible()) << name.toStdString();
+                    QTest::mouseClick(eliminate, Qt::LeftButton);
                     return;
                 }
         FAIL() << name.toStdString() << " is not in the players grid";
@@ -242,8 +229,9 @@ protected:
 
     AfterElimination seen() const
     {
-        return {sounds.played, control<QTimer>("tmrCountDown")->isActive(), parts(w).frames.btnClock->Caption(),
-                parts(w).frames.frameAlert->isVisible(), control<QLabel>("lblNumPlayers")->text()};
+        return {sounds.played, Control<QTimer>(w, "tmrCountDown")->isActive(),
+                Control<ctlButton>(w, "btnClock")->Caption(), Control(w, "frameAlert")->isVisible(),
+                Control<QLabel>(w, "lblNumPlayers")->text()};
     }
 };
 
@@ -276,8 +264,8 @@ const EliminationStep EliminationSteps[] = {
 
 TEST_P(EliminationStepsTest, AfterTheElimination)
 {
-    ASSERT_FALSE(parts(w).frames.frameAlert->isVisible());
-    ASSERT_EQ(control<QLabel>("lblNumPlayers")->text(), QStringLiteral("3 Plyrs on 2 Tbls"));
+    ASSERT_FALSE(Control(w, "frameAlert")->isVisible());
+    ASSERT_EQ(Control<QLabel>(w, "lblNumPlayers")->text(), QStringLiteral("3 Plyrs on 2 Tbls"));
     for (const QString& name : GetParam().eliminated)
         ASSERT_NO_FATAL_FAILURE(eliminate(name));
     GetParam().check(seen());

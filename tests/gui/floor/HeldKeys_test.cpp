@@ -73,7 +73,7 @@ public:
         while (grid()->Col() < 6)
             QTest::keyClick(w->windowHandle(), Qt::Key_Right);
         ASSERT_EQ(w->FindPlayerIndex(), bob());
-        auto* rebuy = control<QPushButton>("cmdBuyin");
+        auto* rebuy = Control<QPushButton>(w, "cmdBuyin");
         ASSERT_TRUE(rebuy->isVisible());
         ASSERT_EQ(rebuy->text(), QStringLiteral("Rebuy"));
         for (QAction* a : w->actions())
@@ -81,9 +81,7 @@ public:
         before = facts();
     }
 
-    using TournamentWindowFixture::control;
-
-    FlexGrid* grid() const { return control<FlexGrid>("grid"); }
+    FlexGrid* grid() const { return Control<FlexGrid>(w, "grid"); }
     long bob() const
     {
         const OpenTournament& t = openTournament();
@@ -177,7 +175,7 @@ TEST_F(HeldKeysTest, TypingAndMovingKeysRepeat)
         HeldKey ok(Qt::Key_Return);
         ok.hold();
     });
-    QTest::mouseClick(control<QPushButton>("cmdFind"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(w, "cmdFind"), Qt::LeftButton);
     EXPECT_EQ(typed, QStringLiteral("bbbbb"));
     EXPECT_EQ(cursor, 2);
     EXPECT_EQ(prompts.messages, QStringList {QStringLiteral("No match found")});
@@ -193,7 +191,7 @@ TEST_F(HeldKeysTest, AKeyLetGoBehindTheDialogItOpenedPressesAgain)
         key.setTimestamp(at);
         QApplication::sendEvent(to, &key);
     };
-    auto* find = control<QPushButton>("cmdFind");
+    auto* find = Control<QPushButton>(w, "cmdFind");
     tabTo(find);
     bool pressedOK = false;
     whenOpens<frmSearch>([&](frmSearch& d) {
@@ -263,7 +261,7 @@ HeldKeyCase onMenuEntry()
             Qt::Key_Return,
             Qt::NoModifier,
             [](HeldKeysTest& t, HeldKey& key) {
-                ClickButton(t.control<ctlButton>("btnTables"));
+                ClickButton(Control<ctlButton>(t.w, "btnTables"));
                 QWidget* menu = QApplication::activePopupWidget();
                 ASSERT_TRUE(menu);
                 QTest::keyClick(menu->windowHandle(), Qt::Key_Down);

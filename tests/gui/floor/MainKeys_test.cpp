@@ -3,7 +3,6 @@
 #include "core/store/SettingsFile.h"
 #include "gui/controls/FlexGrid.h"
 #include "gui/controls/ctlButton.h"
-#include "gui/display/ScreenController.h"
 #include "gui/floor/AwardDialogs.h"
 #include "gui/platform/BusyPointer.h"
 
@@ -44,33 +43,35 @@ TEST_F(MainKeysTest, ActOnceWithTheMenusClosed)
                                        Qt::KeyboardModifiers(Qt::ControlModifier)})
         QTest::keyClick(w.data(), Qt::Key_F1, mods);
     EXPECT_EQ(starts.count(), 4);
-    EXPECT_EQ(parts(w).frames.btnClock->Caption(), QStringLiteral("Clock: Running"));
+    EXPECT_EQ(Control<ctlButton>(w, "btnClock")->Caption(), QStringLiteral("Clock: Running"));
 
     ShowHourglass(); // left up by the home window's Open
     QTest::keyClick(w.data(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(wizardPages, std::vector<int> {0});
     EXPECT_FALSE(busyOverWizard);
 
-    parts(w).display.grid->show();
-    parts(w).display.grid->setFocus();
-    QTest::keyClick(parts(w).display.grid, Qt::Key_A, Qt::ControlModifier);
+    auto* grid = Control<FlexGrid>(w, "grid");
+    grid->show();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(playersShown, 1);
 }
 
 TEST_F(MainKeysTest, CtrlRTogglesRotationAndKeepsIt)
 {
     showActive();
+    const QTimer* rotation = Control<QTimer>(w, "tmrDisplay");
     QTest::keyClick(w.data(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(programSettings().gintRotateScreens, 1);
     EXPECT_TRUE(action("mnRotate")->isChecked());
-    EXPECT_TRUE(parts(w).screens->tmrDisplay->isActive());
-    EXPECT_EQ(parts(w).screens->tmrDisplay->interval(), 10000);
+    EXPECT_TRUE(rotation->isActive());
+    EXPECT_EQ(rotation->interval(), 10000);
     EXPECT_EQ(ReadIniValue(QStringLiteral("Display"), QStringLiteral("RotateScreens"), QString()), QStringLiteral("1"));
 
     QTest::keyClick(w.data(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(programSettings().gintRotateScreens, 0);
     EXPECT_FALSE(action("mnRotate")->isChecked());
-    EXPECT_FALSE(parts(w).screens->tmrDisplay->isActive());
+    EXPECT_FALSE(rotation->isActive());
     EXPECT_EQ(ReadIniValue(QStringLiteral("Display"), QStringLiteral("RotateScreens"), QString()), QStringLiteral("0"));
 }
 
@@ -83,8 +84,9 @@ TEST_F(MainKeysTest, EscapeClosesTheAwardDialogWhereverItsFocusIs)
     t.gtypAwards[1].Payout = 50;
     showActive();
     w->RefreshScreens(true);
-    parts(w).display.grid->setRow(1);
-    parts(w).display.grid->setCol(0);
+    auto* grid = Control<FlexGrid>(w, "grid");
+    grid->setRow(1);
+    grid->setCol(0);
     ASSERT_EQ(w->FindPlayerIndex(), 1);
     for (const char* focus : {"gridAwards", "cmdOK", "cmdCancel"}) {
         w->activateWindow();
@@ -111,7 +113,7 @@ TEST_F(MainKeysTest, TheKeysActAgainWhenADialogOfTheWindowCloses)
     // Nothing gives the keyboard back to the window but the window itself
     // where no window manager runs.
     showActive();
-    const auto clock = [this] { return parts(w).frames.btnClock->Caption(); };
+    const auto clock = [this] { return Control<ctlButton>(w, "btnClock")->Caption(); };
     QTest::keyClick(w.data(), Qt::Key_F1);
     ASSERT_EQ(clock(), QStringLiteral("Clock: Running"));
     for (const char* entry : {"mnSounds", "mnAppearance", "mnFonts", "mnDisplayOptions", "mnHandTimer"}) {
@@ -141,11 +143,11 @@ TEST_F(MainKeysTest, CtrlPPutsTheKeysOnThePlayersGridAtItsRow)
 {
     showActive();
     w->RefreshScreens(true);
-    auto* grid = control<FlexGrid>("grid");
+    auto* grid = Control<FlexGrid>(w, "grid");
     QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(QApplication::focusWidget(), grid);
     ASSERT_EQ(grid->Row(), 1);
-    ASSERT_TRUE(TabTo(control("btnAdd")));
+    ASSERT_TRUE(TabTo(Control(w, "btnAdd")));
 
     QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), grid);

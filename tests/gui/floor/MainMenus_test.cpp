@@ -3,8 +3,6 @@
 
 #include "gui/controls/ctlButton.h"
 
-#include "gui/controls/ClickableLabel.h"
-
 #include <QLabel>
 #include <QPushButton>
 
@@ -113,29 +111,29 @@ TEST_F(MainMenusTest, PopFromTheirButtonsAndLabels)
                  {"btnExport", "mnExportPopup"},
                  {"btnView", "mnPopup"}};
     for (const auto& c : cases) {
-        auto* b = control<ctlButton>(c.button);
+        auto* b = Control<ctlButton>(w, c.button);
         click(b);
         QMenu* m = menu(c.menu);
         EXPECT_TRUE(QTest::qWaitFor([m] { return m->isVisible(); }, 2000)) << c.button;
         m->hide();
     }
-    QTest::mouseClick(parts(w).display.lblTimer, Qt::LeftButton);
+    QTest::mouseClick(Control(w, "lblTimer"), Qt::LeftButton);
     EXPECT_TRUE(menu("mnClockPopup")->isVisible());
     menu("mnClockPopup")->hide();
 
     // Manage Tables pops the table menu; the alert goes when the menu closes.
-    parts(w).frames.frameAlert->show();
-    QTest::mouseClick(parts(w).frames.cmdManageTables, Qt::LeftButton);
+    QWidget* alert = Control(w, "frameAlert");
+    alert->show();
+    QTest::mouseClick(Control(w, "cmdManageTables"), Qt::LeftButton);
     ASSERT_TRUE(menu("mnTablePopup")->isVisible());
-    EXPECT_TRUE(parts(w).frames.frameAlert->isVisible());
+    EXPECT_TRUE(alert->isVisible());
     menu("mnTablePopup")->hide();
-    EXPECT_FALSE(parts(w).frames.frameAlert->isVisible());
+    EXPECT_FALSE(alert->isVisible());
 
     // Short cuts into the set-up and the set-up button
-    QTest::mouseClick(parts(w).display.lblBlindsCap, Qt::LeftButton);
-    QTest::mouseClick(parts(w).display.lblChipAmount[3], Qt::LeftButton);
-    QTest::mouseClick(parts(w).display.lblPayout[0], Qt::LeftButton);
-    click(parts(w).frames.btnSettings);
+    for (const char* label : {"lblBlindsCap", "lblChipAmount(3)", "lblPayout(0)"})
+        QTest::mouseClick(Control(w, label), Qt::LeftButton);
+    click(Control<ctlButton>(w, "btnSettings"));
     action("mnAdjustClockSettings")->trigger();
     EXPECT_EQ(wizardPages, (std::vector<int> {3, 2, 4, 0, 3}));
 }

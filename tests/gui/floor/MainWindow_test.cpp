@@ -1,11 +1,8 @@
 #include "MainWindowFixture.h"
+#include "frmMainTestAccess.h"
 
 #include "core/store/SettingsFile.h"
-#include "gui/controls/ClickableLabel.h"
 #include "gui/controls/FlexGrid.h"
-#include "gui/controls/ctlButton.h"
-#include "gui/floor/FloorCommands.h"
-#include "gui/floor/MainToolbar.h"
 #include "gui/floor/frmChipCount.h"
 #include "gui/shared/frmExport.h"
 #include "gui/shared/frmPlayers.h"
@@ -34,20 +31,21 @@ void fill(FlexGrid* g, const std::vector<QStringList>& rows)
 
 TEST_F(MainWindowTest, FindSelectsTheLastMatchingRow)
 {
-    FlexGrid* g = parts(w).display.grid;
+    auto* g = Control<FlexGrid>(w, "grid");
+    auto* find = Control<QPushButton>(w, "cmdFind");
     fill(g, {{"Player", "Seat"}, {"Anna", "1-1"}, {"Bob", "1-2"}, {"bobby", "2-1"}});
     g->setRow(1);
     searchText = QString();
-    QTest::mouseClick(parts(w).frames.cmdFind, Qt::LeftButton);
+    QTest::mouseClick(find, Qt::LeftButton);
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_EQ(g->Row(), 1);
 
     searchText = QStringLiteral("Zed");
-    QTest::mouseClick(parts(w).frames.cmdFind, Qt::LeftButton);
+    QTest::mouseClick(find, Qt::LeftButton);
     EXPECT_EQ(prompts.messages, QStringList {QStringLiteral("No match found")});
 
     searchText = QStringLiteral("BOB");
-    QTest::mouseClick(parts(w).frames.cmdFind, Qt::LeftButton);
+    QTest::mouseClick(find, Qt::LeftButton);
     EXPECT_EQ(g->Row(), 3);
     EXPECT_EQ(g->Col(), 0);
     EXPECT_FALSE(parts(w).mbSettingGridSelection);
@@ -91,14 +89,15 @@ TEST_F(MainWindowTest, ChipCountIsNumericAndSavedForTheRowsPlayer)
     EXPECT_TRUE(box.mbOKed);
 
     OpenTournament& t = openTournament();
-    fill(parts(w).display.gridChipCount, {{"Player", "Chips"}, {"Anna", "0"}, {"Bob", "0"}});
-    parts(w).mChipCountRows.setPlayerID(2, t.gtypPlayers[2].PlayerID);
-    parts(w).display.gridChipCount->setRow(1); // a row without a player
+    w->RefreshScreens(true);
+    auto* counts = Control<FlexGrid>(w, "gridChipCount");
+    ASSERT_EQ(counts->TextMatrix(2, 0), QStringLiteral("Bob"));
+    counts->setRow(0); // the heading, a row without a player
     prompts.messages.clear();
     action("mnAssignChipCount")->trigger();
     EXPECT_EQ(prompts.messages, QStringList {QStringLiteral("No player selected.")});
 
-    parts(w).display.gridChipCount->setRow(2);
+    counts->setRow(2);
     t.gtypPlayers[2].ChipCount = 1234567;
     chipCount = QStringLiteral("3400");
     action("mnAssignChipCount")->trigger();
@@ -114,15 +113,17 @@ TEST_F(MainWindowTest, SeatMenuOffersFollowTheSeatedPlayer)
     t.gintAllowRebuys = 1;
     t.gintAllowAddons = 1;
     t.gintBlindsLevel = 1;
-    FlexGrid* g = parts(w).display.gridTables;
-    fill(g, {{"", "Table 1", "", ""}, {"1", "Anna", "", ""}, {"2", "Bob", "", ""}, {"3", "(Open)", "", "x"}});
-    for (Integer seat = 1; seat <= 3; ++seat) {
-        parts(w).mSeatChart.setCell(seat, 1, {1, seat, seat < 3 ? t.gtypPlayers[seat].PlayerID : 0});
-        if (seat < 3) {
-            t.gtypPlayers[seat].Table = 1;
-            t.gtypPlayers[seat].Seat = seat;
-        }
+    t.gintPlayersPerTable = 3;
+    for (Integer seat = 1; seat <= 2; ++seat) {
+        t.gtypPlayers[seat].Table = 1;
+        t.gtypPlayers[seat].Seat = seat;
     }
+    w->RefreshScreens(true);
+    const FlexGrid* g = seatChart();
+    ASSERT_EQ(g->TextMatrix(0, 0), QStringLiteral("Table 1"));
+    ASSERT_EQ(g->TextMatrix(1, 1), QStringLiteral("Anna"));
+    ASSERT_EQ(g->TextMatrix(2, 1), QStringLiteral("Bob"));
+    ASSERT_EQ(g->TextMatrix(3, 1), QStringLiteral("(Open)"));
     t.gtypPlayers[1].TotalBuyin = 20; // Anna bought in; Bob has not
     QAction* buyin = action("mnBuyin");
     QAction* addon = action("mnAddon");
@@ -138,14 +139,12 @@ TEST_F(MainWindowTest, SeatMenuOffersFollowTheSeatedPlayer)
         {1, 1, true, true, "Rebuy", true, true},    {2, 1, true, true, "Buyin", true, false},
         {1, 1, false, true, "Rebuy", false, true},  {2, 1, false, true, "Buyin", true, false},
         {3, 1, true, true, "Rebuy", false, false}, // "(Open)": nobody to buy for
-        {3, 3, true, false, "Rebuy", false, false}, // not a name column
+        {3, 0, true, false, "Rebuy", false, false}, // the seat's number, not a name column
         {1, 2, true, false, "Rebuy", false, false}, // empty cell
     };
     for (const auto& c : cases) {
         t.gintAllowRebuys = c.rebuysOpen ? 1 : 0;
-        g->setRow(c.row);
-        g->setCol(c.col);
-        parts(w).commands->gridTables_Click();
+        clickChart({c.row, c.col});
         QMenu* m = menu("mnMovePlayerPopup");
         EXPECT_EQ(m->isVisible(), c.pops) << c.row << "," << c.col;
         m->hide();
@@ -161,55 +160,59 @@ TEST_F(MainWindowTest, TutorialShowsOnceAndCanBeTurnedOff)
     w->show();
     w->bShowTutorial = true;
     w->Form_Activate();
-    EXPECT_TRUE(parts(w).frames.frameTutorial->isVisibleTo(w.data()));
+    const QWidget* tutorial = Control(w, "frameTutorial");
+    auto* noMore = Control<QCheckBox>(w, "chkNoMore");
+    auto* hide = Control<QPushButton>(w, "cmdHideTutorial");
+    EXPECT_TRUE(tutorial->isVisibleTo(w.data()));
     // Nothing lies over it, the floating toolbar in its first place included.
-    for (QWidget* control :
-         {static_cast<QWidget*>(parts(w).frames.chkNoMore), static_cast<QWidget*>(parts(w).frames.cmdHideTutorial)})
+    for (QWidget* control : {static_cast<QWidget*>(noMore), static_cast<QWidget*>(hide)})
         EXPECT_EQ(w->childAt(control->mapTo(w.data(), control->rect().center())), control)
             << control->objectName().toStdString();
-    QTest::mouseClick(parts(w).frames.cmdHideTutorial, Qt::LeftButton);
-    EXPECT_FALSE(parts(w).frames.frameTutorial->isVisibleTo(w.data()));
+    QTest::mouseClick(hide, Qt::LeftButton);
+    EXPECT_FALSE(tutorial->isVisibleTo(w.data()));
     w->Form_Activate();
-    EXPECT_FALSE(parts(w).frames.frameTutorial->isVisibleTo(w.data()));
+    EXPECT_FALSE(tutorial->isVisibleTo(w.data()));
     EXPECT_EQ(ReadIniValue(QStringLiteral("Display"), QStringLiteral("Tutorial"), QStringLiteral("unset")),
               QStringLiteral("unset"));
 
     w->bShowTutorial = true;
     w->Form_Activate();
-    parts(w).frames.chkNoMore->setChecked(true);
-    QTest::mouseClick(parts(w).frames.cmdHideTutorial, Qt::LeftButton);
+    QTest::mouseClick(noMore, Qt::LeftButton);
+    ASSERT_TRUE(noMore->isChecked());
+    QTest::mouseClick(hide, Qt::LeftButton);
     EXPECT_EQ(programSettings().gintTutorial, 0);
     EXPECT_EQ(ReadIniValue(QStringLiteral("Display"), QStringLiteral("Tutorial"), QString()), QStringLiteral("0"));
     w->bShowTutorial = true;
     w->Form_Activate();
-    EXPECT_FALSE(parts(w).frames.frameTutorial->isVisibleTo(w.data()));
+    EXPECT_FALSE(tutorial->isVisibleTo(w.data()));
 }
 
 TEST_F(MainWindowTest, ToolbarHiddenStaysHidden)
 {
     w->Form_Activate();
-    EXPECT_TRUE(parts(w).picToolbar->isVisibleTo(w.data()));
-    QTest::mouseClick(parts(w).picToolbar->cmdHideToolbar, Qt::LeftButton);
-    EXPECT_FALSE(parts(w).picToolbar->isVisibleTo(w.data()));
+    QWidget* toolbar = Control(w, "picToolbar");
+    EXPECT_TRUE(toolbar->isVisibleTo(w.data()));
+    QTest::mouseClick(Control<QToolButton>(w, "cmdHideToolbar"), Qt::LeftButton);
+    EXPECT_FALSE(toolbar->isVisibleTo(w.data()));
     EXPECT_EQ(ReadIniValue(QStringLiteral("Defaults"), QStringLiteral("ShowToolbar"), QString()), QStringLiteral("0"));
 
     // The next show of the window reads it.
     w->mbActivated = false;
-    parts(w).picToolbar->show();
+    toolbar->show();
     w->Form_Activate();
-    EXPECT_FALSE(parts(w).picToolbar->isVisibleTo(w.data()));
+    EXPECT_FALSE(toolbar->isVisibleTo(w.data()));
     action("mnShowToolBar")->trigger();
-    EXPECT_TRUE(parts(w).picToolbar->isVisibleTo(w.data()));
+    EXPECT_TRUE(toolbar->isVisibleTo(w.data()));
     EXPECT_EQ(ReadIniValue(QStringLiteral("Defaults"), QStringLiteral("ShowToolbar"), QString()), QStringLiteral("1"));
 
     // A drag moves it and keeps the place in twips.
-    const QPoint start = parts(w).picToolbar->pos();
-    QTest::mousePress(parts(w).picToolbar, Qt::LeftButton, {}, QPoint(3, 3));
-    QMouseEvent move(QEvent::MouseMove, QPointF(13, 8), parts(w).picToolbar->mapToGlobal(QPointF(13, 8)), Qt::NoButton,
+    const QPoint start = toolbar->pos();
+    QTest::mousePress(toolbar, Qt::LeftButton, {}, QPoint(3, 3));
+    QMouseEvent move(QEvent::MouseMove, QPointF(13, 8), toolbar->mapToGlobal(QPointF(13, 8)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(parts(w).picToolbar, &move);
-    QTest::mouseRelease(parts(w).picToolbar, Qt::LeftButton, {}, QPoint(13, 8));
-    EXPECT_EQ(parts(w).picToolbar->pos(), start + QPoint(10, 5));
+    QApplication::sendEvent(toolbar, &move);
+    QTest::mouseRelease(toolbar, Qt::LeftButton, {}, QPoint(13, 8));
+    EXPECT_EQ(toolbar->pos(), start + QPoint(10, 5));
     EXPECT_EQ(ReadIniValue(QStringLiteral("Defaults"), QStringLiteral("ToolBarLeft"), QString()),
               QString::number((start.x() + 10) * 15));
 }
@@ -250,7 +253,7 @@ TEST_F(MainWindowTest, AddPlayersRefreshesAndShowsThePlayersWhenRotating)
     EXPECT_EQ(screen(), 0);
     w->Form_Activate();
     EXPECT_EQ(playersShown, 1);
-    QTest::mouseClick(parts(w).picToolbar->cmdAddRemovePlayers, Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(w, "cmdAddRemovePlayers"), Qt::LeftButton);
     EXPECT_EQ(playersShown, 2);
 }
 
@@ -281,7 +284,7 @@ TEST_F(MainWindowTest, ExportsProposeTheirNamesInTheDataFolder)
         EXPECT_EQ(proposed, path(QString::fromUtf8(c.proposed))) << c.entry;
     }
 
-    parts(w).display.txtManagerReport->setPlainText(QStringLiteral("Report line"));
+    Control<QTextEdit>(w, "txtManagerReport")->setPlainText(QStringLiteral("Report line"));
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<frmExport*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -362,24 +365,25 @@ TEST_F(MainWindowTest, EveryControlCarriesItsName)
         names << QStringLiteral("lblPlace(%1)").arg(i) << QStringLiteral("lblPayout(%1)").arg(i);
     for (const QString& name : names)
         EXPECT_EQ(w->findChildren<QWidget*>(name).size(), 1) << name.toStdString();
-    EXPECT_EQ(parts(w).frames.btnSettings->toolTip(), QStringLiteral("Tournament Setup (Ctrl S)"));
-    EXPECT_EQ(parts(w).picToolbar->toolTip(), QStringLiteral("Drab to Move Toolbar"));
-    EXPECT_EQ(parts(w).display.lblPayoutCap->toolTip(), QStringLiteral("Click to view all payouts..."));
+    EXPECT_EQ(Control(w, "btnSettings")->toolTip(), QStringLiteral("Tournament Setup (Ctrl S)"));
+    EXPECT_EQ(Control(w, "picToolbar")->toolTip(), QStringLiteral("Drab to Move Toolbar"));
+    EXPECT_EQ(Control(w, "lblPayoutCap")->toolTip(), QStringLiteral("Click to view all payouts..."));
 }
 
 TEST_F(MainWindowTest, FindAndAddPlayersOpenTheirDialogs)
 {
     frmMain plain; // the window's own dialogs, not the recorded ones
     plain.Form_Load();
-    fill(parts(plain).display.grid, {{"Player", "Seat"}, {"Anna", ""}, {"Bob", ""}});
+    auto* grid = Control<FlexGrid>(&plain, "grid");
+    fill(grid, {{"Player", "Seat"}, {"Anna", ""}, {"Bob", ""}});
     QTimer::singleShot(0, [] {
         auto* search = qobject_cast<frmSearch*>(QApplication::activeModalWidget());
         ASSERT_NE(search, nullptr);
         search->txtSearch->setText(QStringLiteral("bo"));
         QTest::mouseClick(search->cmdOK, Qt::LeftButton);
     });
-    QTest::mouseClick(parts(plain).frames.cmdFind, Qt::LeftButton);
-    EXPECT_EQ(parts(plain).display.grid->Row(), 2);
+    QTest::mouseClick(Control<QPushButton>(&plain, "cmdFind"), Qt::LeftButton);
+    EXPECT_EQ(grid->Row(), 2);
 
     bool players = false;
     QTimer::singleShot(0, [&players] {
@@ -388,7 +392,7 @@ TEST_F(MainWindowTest, FindAndAddPlayersOpenTheirDialogs)
         players = !dialog->bManageOnly;
         QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
     });
-    parts(plain).menus->action(QStringLiteral("mnAddRemovePlayers"))->trigger();
+    Control<QAction>(&plain, "mnAddRemovePlayers")->trigger();
     EXPECT_TRUE(players);
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 }

@@ -3,7 +3,6 @@
 #include "WindowTestHelpers.h"
 #include "core/store/ScreenCatalogue.h"
 #include "gui/floor/AwardDialogs.h"
-#include "gui/floor/FloorFrames.h"
 #include "gui/shared/frmAddEditPlayer.h"
 #include "gui/shared/frmPlayers.h"
 
@@ -30,7 +29,7 @@ void chooseRow(frmPlayers& d, const char* name)
 class PlayersWindowOnTheFloor : public TournamentWindowFixture,
                                 public ::testing::WithParamInterface<PlayersWindowCase> {
 protected:
-    FlexGrid* grid() const { return parts(w).display.grid; }
+    FlexGrid* grid() const { return Control<FlexGrid>(w, "grid"); }
 
     // The grid's cell that shows the name.
     std::optional<std::pair<long, long>> cellOf(const QString& name) const
@@ -85,8 +84,8 @@ TEST_P(PlayersWindowOnTheFloor, TheScreensFollowWhateverClosesItAndEliminateActs
     const auto bobs = cellOf(QStringLiteral("Bob"));
     ASSERT_TRUE(bobs);
     click(*bobs);
-    const FloorFrames& f = parts(w).frames;
-    ASSERT_TRUE(f.cmdEliminate->isVisible());
+    auto* eliminate = Control<QPushButton>(w, "cmdEliminate");
+    ASSERT_TRUE(eliminate->isVisible());
 
     prompts.answers = {Prompter::Answer::Yes};
     OnNextDialog<frmPlayers>(GetParam().act);
@@ -98,13 +97,13 @@ TEST_P(PlayersWindowOnTheFloor, TheScreensFollowWhateverClosesItAndEliminateActs
     const QString shown = grid()->TextMatrix(bobs->first, bobs->second);
     ASSERT_FALSE(shown.isEmpty());
     click(*bobs);
-    ASSERT_TRUE(f.cmdEliminate->isVisible());
+    ASSERT_TRUE(eliminate->isVisible());
     QStringList asked;
     OnNextDialog<frmAwardPlayer>([&asked](frmAwardPlayer& d) {
         asked << d.lblMessage->text();
         d.cmdSkip->click();
     });
-    QTest::mouseClick(f.cmdEliminate, Qt::LeftButton);
+    QTest::mouseClick(eliminate, Qt::LeftButton);
     EXPECT_EQ(asked, QStringList {QStringLiteral("Please select the player who eliminated %1?").arg(shown)});
     const OpenTournament& t = openTournament();
     for (const PlayerRecord& p : t.gtypPlayers) {

@@ -1,14 +1,12 @@
 #include "MainWindowFixture.h"
+#include "frmMainTestAccess.h"
 
 #include "core/display/PlayersGrid.h"
 #include "core/store/ScreenCatalogue.h"
 #include "gui/controls/FlexGrid.h"
-#include "gui/display/PlayersGridPart.h"
-#include "gui/display/ScreenController.h"
+#include "gui/controls/ctlButton.h"
 #include "gui/floor/AwardDialogs.h"
-#include "gui/floor/ClockPanel.h"
 #include "gui/floor/EntryCommands.h"
-#include "gui/floor/FloorCommands.h"
 
 #include "FieldBuilder.h"
 #include "LevelTestData.h"
@@ -76,12 +74,14 @@ protected:
         w->RefreshScreens(true);
         w->SwitchView(PlayersScreen);
         QTest::keyClick(w.data(), Qt::Key_F1);
-        ASSERT_TRUE(parts(w).clock->tmrCountDown->isActive());
-        ASSERT_TRUE(parts(w).players->tmrScroll->isActive());
-        ASSERT_TRUE(parts(w).screens->tmrDisplay->isActive());
+        ASSERT_TRUE(Control<QTimer>(w, "tmrCountDown")->isActive());
+        ASSERT_TRUE(Control<QTimer>(w, "tmrScroll")->isActive());
+        ASSERT_TRUE(Control<QTimer>(w, "tmrDisplay")->isActive());
     }
 
-    FlexGrid* grid() const { return parts(w).display.grid; }
+    FlexGrid* grid() const { return Control<FlexGrid>(w, "grid"); }
+    QPushButton* button(const char* name) const { return Control<QPushButton>(w, name); }
+    QWidget* buttons() const { return Control(w, "frameButtons"); }
 
     // The keys are on the grid at that row, and Down, Return rebuys the
     // player one row below.
@@ -112,7 +112,7 @@ protected:
     // rest past the hide time costs the test no seconds.
     QTimer* hideTimerOf(int ms) const
     {
-        auto* timer = w->findChild<QTimer*>(QStringLiteral("tmrHideButtons"));
+        auto* timer = Control<QTimer>(w, "tmrHideButtons");
         timer->setInterval(ms);
         return timer;
     }
@@ -182,6 +182,17 @@ protected:
 // own countdown tick, with no wait for its minutes.
 class LevelEndTest : public RunningClockTest {
 protected:
+    // The time the clock shows left in the level, once the countdown's tick
+    // has brought it up to the test's clock.
+    qint64 msLeftShown() const
+    {
+        TimeOut(Control<QTimer>(w, "tmrCountDown"));
+        qint64 seconds = 0;
+        for (const QString& part : Control<QLabel>(w, "lblTimer")->text().split(u':'))
+            seconds = seconds * 60 + part.toLongLong();
+        return seconds * 1000;
+    }
+
     ManualClock time;
     RecordingSoundPlayer sounds;
 };
@@ -203,9 +214,14 @@ void PrintTo(const WayIn& way, std::ostream* os) { *os << way.name; }
 class KeysComeHomeTest : public LevelEndTest, public ::testing::WithParamInterface<WayIn> {
 public:
     // What the ways in reach of the window.
+    using RunningClockTest::button;
+    using RunningClockTest::buttons;
+    using RunningClockTest::grid;
     using TournamentWindowFixture::menu;
     using TournamentWindowFixture::openWindow;
     using TournamentWindowFixture::screen;
+    using TournamentWindowFixture::seatCell;
+    using TournamentWindowFixture::seatChart;
     using TournamentWindowFixture::showActive;
     using TournamentWindowFixture::w;
 
@@ -217,7 +233,7 @@ public:
         OpenEntryPeriods(t, 0, 0, 2);
         t.gintPlayersPerTable = 5;
         programSettings().gintSecondsForRotation = 1;
-        parts(w).screens->tmrDisplay->setInterval(1000);
+        Control<QTimer>(w, "tmrDisplay")->setInterval(1000);
         w->ResetTimer();
         w->RefreshScreens(true);
         press(Qt::Key_F1);
@@ -250,7 +266,7 @@ public:
     // longer than the turns take and still has a whole second to act.
     bool rotateUntil(const std::function<bool()>& arrived)
     {
-        auto* rotation = w->findChild<QTimer*>(QStringLiteral("tmrDisplay"));
+        auto* rotation = Control<QTimer>(w, "tmrDisplay");
         const int pace = rotation->interval();
         const QMetaObject::Connection slowDown = QObject::connect(rotation, &QTimer::timeout, [&] {
             if (arrived())
@@ -271,7 +287,7 @@ public:
     // dialog the entry opens is closed by Esc or by its button of that name.
     void choose(const char* button, const char* entry, const QString& closeBy = QString())
     {
-        ClickButton(control<ctlButton>(button));
+        ClickButton(Control<ctlButton>(w, button));
         auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(shown) << button;
         closing = closeBy;
@@ -281,7 +297,7 @@ public:
     }
     void endTheLevel()
     {
-        time.advance(qint64(parts(w).clock->clock.secondsLeft()) * 1000);
+        time.advance(msLeftShown());
         ASSERT_TRUE(QTest::qWaitFor([] { return openTournament().gintBlindsLevel == 2; }, 5000));
     }
 
@@ -327,7 +343,7 @@ public:
     {
         for (QAction* a : w.actions())
             spies.emplace_back(a->objectName(), std::make_unique<QSignalSpy>(a, &QAction::triggered));
-        for (ctlButton* b : parts(w).frames.frameCommands->findChildren<ctlButton*>())
+        for (ctlButton* b : Control(&w, "frameCommands")->findChildren<ctlButton*>())
             spies.emplace_back(b->objectName(), std::make_unique<QSignalSpy>(b, &ctlButton::Click));
     }
     QStringList names() const
@@ -375,27 +391,23 @@ std::vector<WayIn> WaysIn()
          }},
         {"ClockMenuOpenedAndClosed",
          [](KeysComeHomeTest& t) {
-             ClickButton(parts(t.w).frames.btnClock);
+             ClickButton(Control<ctlButton>(t.w, "btnClock"));
              ASSERT_TRUE(t.menu("mnClockPopup")->isVisible());
              t.press(Qt::Key_Escape);
          }},
         {"SeatChartMenu",
          [](KeysComeHomeTest& t) {
              t.press(Qt::Key_T, Qt::ControlModifier);
-             FlexGrid* chart = parts(t.w).display.gridTables;
-             for (long r = 0; r < chart->Rows() && !t.menu("mnMovePlayerPopup")->isVisible(); ++r)
-                 for (long c = 0; c < chart->Cols(); ++c)
-                     if (parts(t.w).mSeatChart.cell(r, c).Table > 0 && !chart->TextMatrix(r, c).isEmpty()) {
-                         t.clickOn(chart, chart->CellRect(r, c).center());
-                         break;
-                     }
+             FlexGrid* chart = t.seatChart();
+             const auto [row, col] = t.seatCell(1, 1);
+             t.clickOn(chart, chart->CellRect(row, col).center());
              ASSERT_TRUE(t.menu("mnMovePlayerPopup")->isVisible());
              t.press(Qt::Key_Escape);
          }},
         {"MoreMenu",
          [](KeysComeHomeTest& t) {
              t.press(Qt::Key_Return);
-             QPushButton* more = parts(t.w).frames.cmdMore;
+             QPushButton* more = t.button("cmdMore");
              t.clickOn(more, more->rect().center());
              ASSERT_TRUE(t.menu("mnMorePopup")->isVisible());
              t.press(Qt::Key_Escape);
@@ -403,12 +415,12 @@ std::vector<WayIn> WaysIn()
         {"LevelEndsWhileTheButtonsShow",
          [](KeysComeHomeTest& t) {
              t.press(Qt::Key_Return);
-             ASSERT_TRUE(parts(t.w).frames.frameButtons->isVisible());
+             ASSERT_TRUE(t.buttons()->isVisible());
              t.endTheLevel();
          }},
         {"AddonGreysOutWhileItHoldsTheKeys",
          [](KeysComeHomeTest& t) {
-             QPushButton* addon = parts(t.w).frames.cmdAddon;
+             QPushButton* addon = t.button("cmdAddon");
              t.press(Qt::Key_Return);
              for (int i = 0; i < 6 && t.w->focusWidget() != addon; ++i)
                  t.press(Qt::Key_Tab);
@@ -425,7 +437,7 @@ std::vector<WayIn> WaysIn()
              t.showActive();
              t.w->resize(1280, 1024);
              t.press(Qt::Key_F1);
-             t.row = parts(t.w).display.grid->Row(); // the new window's own
+             t.row = t.grid()->Row(); // the new window's own
          }},
     };
     const struct {
@@ -454,12 +466,12 @@ TEST_P(RunningClockButtonsTest, AClickActsOnceOnTheSelectedPlayer)
 {
     const auto [name, approach] = GetParam();
     constexpr long Chosen = 5; // Emil, in the left group of row 3
-    auto* button = control<QPushButton>(name);
-    ASSERT_TRUE(button);
+    QPushButton* button = this->button(name);
+    const std::string which = name;
     std::vector<Buys> expected = buys();
-    if (button == parts(w).frames.cmdBuyin)
+    if (which == "cmdBuyin")
         expected[Chosen - 1].rebuy += 20;
-    if (button == parts(w).frames.cmdAddon)
+    if (which == "cmdAddon")
         expected[Chosen - 1].addon += 10;
 
     QSignalSpy hideTicks(hideTimerOf(200), &QTimer::timeout);
@@ -480,15 +492,15 @@ TEST_P(RunningClockButtonsTest, AClickActsOnceOnTheSelectedPlayer)
     }
 
     QStringList asked;
-    if (button == parts(w).frames.cmdEliminate)
+    if (which == "cmdEliminate")
         OnNextDialog<frmAwardPlayer>([&asked](frmAwardPlayer& d) { asked << d.lblMessage->text(); });
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, onButton);
 
     EXPECT_TRUE(buys() == expected);
-    if (button == parts(w).frames.cmdEliminate) {
+    if (which == "cmdEliminate") {
         EXPECT_EQ(asked, QStringList {QStringLiteral("Please select the player who eliminated Emil?")});
     }
-    if (button == parts(w).frames.cmdBuyin) {
+    if (which == "cmdBuyin") {
         EXPECT_EQ(stored(Chosen, "TotalRebuy").toDouble(), 20);
     }
     // Nobody else was selected on the way.
@@ -516,22 +528,21 @@ TEST_F(RunningClockTest, TheButtonsGoThreeSecondsAfterThePointerLeftTheRowAndThe
     constexpr long Chosen = 5; // Emil, in the left group of row 3
     constexpr int HideMs = 300;
     hideTimerOf(HideMs);
-    const FloorFrames& f = parts(w).frames;
+    QPushButton* addon = button("cmdAddon");
     clickPlayer(Chosen);
-    ASSERT_TRUE(f.frameButtons->isVisible());
+    ASSERT_TRUE(buttons()->isVisible());
     QTest::qWait(HideMs / 6);
-    QTest::mouseMove(w->windowHandle(), onWindow(f.cmdAddon, f.cmdAddon->rect().center()));
+    QTest::mouseMove(w->windowHandle(), onWindow(addon, addon->rect().center()));
     QTest::qWait(HideMs / 3);
-    ASSERT_TRUE(f.frameButtons->isVisible()) << "the pointer is on the buttons";
+    ASSERT_TRUE(buttons()->isVisible()) << "the pointer is on the buttons";
 
     QElapsedTimer left; // the pointer leaves as it moves
     left.start();
     QTest::mouseMove(w->windowHandle(), onWindow(grid(), grid()->CellRect(1, 0).center())); // Anna's row
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.frameButtons->isVisible(); }, 10000))
-        << "the pointer rests on another row";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !buttons()->isVisible(); }, 10000)) << "the pointer rests on another row";
     // The whole hide time, give or take the timers' rounding.
     EXPECT_GE(left.elapsed(), HideMs * 95 / 100) << "gone while the pointer had only just left";
-    EXPECT_TRUE(parts(w).players->tmrScroll->isActive());
+    EXPECT_TRUE(Control<QTimer>(w, "tmrScroll")->isActive());
     EXPECT_EQ(w->FindPlayerIndex(), Chosen) << "nobody else selected on the way";
 }
 
@@ -540,10 +551,10 @@ TEST_F(RunningClockTest, TheButtonsGoThreeSecondsAfterThePointerLeftTheRowAndThe
 TEST_F(RunningClockTest, ButtonsLeftOverAnotherPlayerAfterAReloadGo)
 {
     constexpr long Chosen = 5; // Emil, in the left group of row 3
-    const FloorFrames& f = parts(w).frames;
+    QPushButton* buyin = button("cmdBuyin");
     clickPlayer(Chosen);
-    ASSERT_TRUE(f.cmdBuyin->isVisible() && f.cmdBuyin->isEnabled());
-    const QPoint rebuy = onWindow(f.cmdBuyin, f.cmdBuyin->rect().center());
+    ASSERT_TRUE(buyin->isVisible() && buyin->isEnabled());
+    const QPoint rebuy = onWindow(buyin, buyin->rect().center());
     w->showPlayers = [this] {
         OpenTournament& t = openTournament();
         PlayerRecord& p = t.gtypPlayers.append();
@@ -557,7 +568,7 @@ TEST_F(RunningClockTest, ButtonsLeftOverAnotherPlayerAfterAReloadGo)
     const OpenTournament& t = openTournament();
     ASSERT_EQ(t.gtypPlayers[1].PlayerName, QStringLiteral("Abe"));
     ASSERT_NE(t.gtypPlayers[Chosen].PlayerName, QStringLiteral("Emil"));
-    EXPECT_FALSE(f.frameButtons->isVisible());
+    EXPECT_FALSE(buttons()->isVisible());
     EXPECT_TRUE(highlighted().empty());
 
     // The director clicks where Emil's Rebuy was: nobody rebuys.
@@ -582,26 +593,27 @@ TEST_F(RunningClockTest, WhatTheButtonsOfferFollowsTheEndOfTheBreak)
     ASSERT_EQ(t.gintBlindsLevel, 3);
 
     constexpr long Chosen = 5;
-    const FloorFrames& f = parts(w).frames;
+    QPushButton* buyin = button("cmdBuyin");
+    QPushButton* addon = button("cmdAddon");
     clickPlayer(Chosen);
-    ASSERT_TRUE(f.cmdBuyin->isVisible());
-    EXPECT_EQ(f.cmdBuyin->text(), QStringLiteral("Rebuy"));
-    EXPECT_TRUE(f.cmdBuyin->isEnabled() && f.cmdAddon->isEnabled());
-    for (int i = 0; i < 6 && QApplication::focusWidget() != f.cmdBuyin; ++i)
+    ASSERT_TRUE(buyin->isVisible());
+    EXPECT_EQ(buyin->text(), QStringLiteral("Rebuy"));
+    EXPECT_TRUE(buyin->isEnabled() && addon->isEnabled());
+    for (int i = 0; i < 6 && QApplication::focusWidget() != buyin; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), f.cmdBuyin);
+    ASSERT_EQ(QApplication::focusWidget(), buyin);
     const std::vector<Buys> before = buys();
 
     QTest::keyClick(w.data(), Qt::Key_F3); // level 3 begins
     ASSERT_FALSE(t.gblnOnBreak);
-    ASSERT_TRUE(f.frameButtons->isVisible()) << "the focus keeps them";
-    EXPECT_EQ(f.cmdBuyin->text(), QStringLiteral("Rebuy"));
-    EXPECT_FALSE(f.cmdBuyin->isEnabled());
-    EXPECT_FALSE(f.cmdAddon->isEnabled());
+    ASSERT_TRUE(buttons()->isVisible()) << "the focus keeps them";
+    EXPECT_EQ(buyin->text(), QStringLiteral("Rebuy"));
+    EXPECT_FALSE(buyin->isEnabled());
+    EXPECT_FALSE(addon->isEnabled());
 
     // Whatever reaches the commands now, nothing is stored.
-    QTest::keyClick(f.cmdBuyin, Qt::Key_Space);
-    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, onWindow(f.cmdAddon, f.cmdAddon->rect().center()));
+    QTest::keyClick(buyin, Qt::Key_Space);
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, onWindow(addon, addon->rect().center()));
     parts(w).entries->BuyinOrRebuy(false);
     parts(w).entries->AddonPlayer(false);
     EXPECT_TRUE(buys() == before);
@@ -614,17 +626,9 @@ TEST_F(RunningClockTest, WhatTheButtonsOfferFollowsTheEndOfTheBreak)
     t.gintPlayersPerTable = 5;
     w->SwitchView(TablesScreen);
     w->RefreshScreens(true);
-    FlexGrid* chart = parts(w).display.gridTables;
     const PlayerRecord& p = t.gtypPlayers[Chosen];
-    for (long r = 0; r < chart->Rows(); ++r)
-        for (long c = 0; c < chart->Cols(); ++c)
-            if (const SeatChartCell cell = parts(w).mSeatChart.cell(r, c);
-                cell.Table == p.Table && cell.Seat == p.Seat) {
-                chart->setRow(r);
-                chart->setCol(c);
-            }
+    clickChart(seatCell(p.Table, p.Seat));
     ASSERT_EQ(w->SeatChartPlayer(), Chosen);
-    parts(w).commands->gridTables_Click();
     QAction* rebuy = action("mnBuyin");
     ASSERT_TRUE(menu("mnMovePlayerPopup")->isVisible());
     EXPECT_TRUE(rebuy->isEnabled() && rebuy->text() == QStringLiteral("Rebuy"));
@@ -643,24 +647,23 @@ TEST_F(LevelEndTest, TheRowUnderThePointerStaysHighlightedWhenTheBreakBegins)
     OpenTournament& t = openTournament();
     SetTestLevels(t, {1, TestLevel(1, 15), 1});
     action("mnRotate")->trigger();
-    ASSERT_FALSE(parts(w).screens->tmrDisplay->isActive());
+    ASSERT_FALSE(Control<QTimer>(w, "tmrDisplay")->isActive());
     w->SetLevel(2);
     w->ResetTimer();
     QTest::keyClick(w.data(), Qt::Key_F1);
-    ASSERT_TRUE(parts(w).clock->tmrCountDown->isActive());
+    ASSERT_TRUE(Control<QTimer>(w, "tmrCountDown")->isActive());
 
     constexpr long Chosen = 6; // in the right group of row 3
-    const FloorFrames& f = parts(w).frames;
     clickPlayer(Chosen);
-    ASSERT_TRUE(f.frameButtons->isVisible());
+    ASSERT_TRUE(buttons()->isVisible());
     std::vector<std::pair<long, long>> group; // the right group of row 3
     for (long c = PlayersRightGroup; c < PlayersRightGroup + 5; ++c)
         group.emplace_back(3, c);
     ASSERT_EQ(highlighted(), group);
 
-    time.advance(parts(w).clock->clock.secondsLeft() * 1000);
+    time.advance(msLeftShown());
     ASSERT_TRUE(QTest::qWaitFor([&] { return t.gblnOnBreak; }, 5000)) << "the countdown's own tick ends the level";
-    ASSERT_TRUE(f.frameButtons->isVisible()) << "the pointer rests on the row";
+    ASSERT_TRUE(buttons()->isVisible()) << "the pointer rests on the row";
     EXPECT_EQ(w->FindPlayerIndex(), Chosen);
     EXPECT_EQ(highlighted(), group);
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
@@ -733,9 +736,9 @@ TEST_F(RunningClockTest, AfterFindTheKeysActOnThePlayerFound)
     grid()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(grid(), Qt::Key_Down);
     QTest::keyClick(grid(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), parts(w).frames.cmdFind);
+    ASSERT_EQ(QApplication::focusWidget(), button("cmdFind"));
     searchText = QStringLiteral("Emil");
-    QTest::keyClick(parts(w).frames.cmdFind, Qt::Key_Space);
+    QTest::keyClick(button("cmdFind"), Qt::Key_Space);
     ASSERT_EQ(w->FindPlayerIndex(), 5);
     EXPECT_EQ(QApplication::focusWidget(), grid());
 
@@ -767,9 +770,10 @@ TEST_F(RunningClockTest, TheKeysComeBackToTheRowWhenTheRotationShowsThePlayersAg
     const long row = grid()->Row();
     // Round the rotation's screens until it is back on the players; the
     // grid is hidden meanwhile and the keys are sent on to the command row.
+    QTimer* rotation = Control<QTimer>(w, "tmrDisplay");
     int turns = 0;
     do {
-        parts(w).screens->tmrDisplay_Timer();
+        TimeOut(rotation);
     } while (openTournament().glngCurrentScreen != PlayersScreen && ++turns < 20);
     ASSERT_EQ(openTournament().glngCurrentScreen, PlayersScreen);
     ASSERT_GT(turns, 1);

@@ -2,6 +2,7 @@
 #include "RecordingSoundPlayer.h"
 #include "ScriptedRandom.h"
 #include "WindowControls.h"
+#include "frmMainTestAccess.h"
 
 #include "gui/floor/SeatPickers.h"
 #include "gui/floor/SeatingCommands.h"
