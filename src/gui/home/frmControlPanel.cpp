@@ -451,7 +451,6 @@ void frmControlPanel::ShowTournamentWindow(bool isNew)
     // starts with no break running.
     if (!isNew)
         w->ResetTourney();
-    w->mbActivated = false;
     w->RefreshScreens(true);
     w->setWindowModality(Qt::ApplicationModal);
     w->ShowOpening();
