@@ -135,7 +135,7 @@ private:
     RotatingLayouts* rotating;
     ScreenRefresher* refresher;
 
-    bool mbClosing = false;
+    bool mClosing = false;
 };
 
 // The one tournament window while it is open, else nothing.
