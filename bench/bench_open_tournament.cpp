@@ -52,7 +52,6 @@ std::vector<BenchMeasure> measure(Database& db, bool)
         w->resize(1280, 1024);
         w->Form_Load();
         w->ResetTourney();
-        w->mbActivated = false;
         w->RefreshScreens(true);
         ShowAndPaint(*w);
         opens.push_back(ElapsedMs(timer));

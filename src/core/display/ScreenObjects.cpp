@@ -437,15 +437,6 @@ void ScreenObjectTable::SaveScreenObjectFonts(Database& db, const QList<Integer>
     transaction.commit();
 }
 
-Integer ScreenObjectTable::IndexOf(const QString& Description) const
-{
-    for (Integer i = 1; i <= gintScreenObjectCount(); ++i) {
-        if (gtypScreenObjects[i].Description == Description)
-            return i;
-    }
-    return 0;
-}
-
 ScreenObjectTable& screenObjects()
 {
     static ScreenObjectTable table;

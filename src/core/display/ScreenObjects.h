@@ -119,9 +119,6 @@ public:
     // several entries in one transaction: all are written or none.
     void SaveScreenObjectFont(Database& db, Integer Index) const;
     void SaveScreenObjectFonts(Database& db, const QList<Integer>& Indexes) const;
-
-    // The index of the entry with this description, 0 when none.
-    Integer IndexOf(const QString& Description) const;
 };
 
 // The program's screen-object table; built when the tournament window loads.

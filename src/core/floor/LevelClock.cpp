@@ -40,7 +40,7 @@ void LevelClock::StartClock()
 
 void LevelClock::ClockStart()
 {
-    command([this] { startClock(); });
+    StartClock();
     if (!mEnding)
         PlayEventSound(mSettings, SoundStartClock);
 }

@@ -266,14 +266,6 @@ std::optional<QString> ApplyEntrantChanges(Database& db, OpenTournament& t, cons
     return std::nullopt;
 }
 
-std::optional<QString> AddPlayerToTourney(Database& db, OpenTournament& t, Long PlayerID, const QString& PlayerName,
-                                          bool AutoBuyin, const EntrantAnswers& answers)
-{
-    if (isEntrant(t, PlayerID))
-        return std::nullopt;
-    return ApplyEntrantChanges(db, t, {{PlayerID, PlayerName, true}}, AutoBuyin, answers);
-}
-
 bool RemovePlayerFromTourneyAndLeague(Database& db, OpenTournament& t, Long PlayerID, const EntrantAnswers& answers)
 {
     const Long league = t.glngCurrentLeagueID;

@@ -61,12 +61,6 @@ std::optional<EntrantAnswers> AskEntrantQuestions(const OpenTournament& t, const
                                                          const QList<EntrantChange>& changes, bool AutoBuyin,
                                                          const EntrantAnswers& answers = {});
 
-// One player entered, as ApplyEntrantChanges enters him; a player already
-// entered stays as he is, his entry whole, and nothing is asked.
-[[nodiscard]] std::optional<QString> AddPlayerToTourney(Database& db, OpenTournament& t, Long PlayerID,
-                                                        const QString& PlayerName, bool AutoBuyin,
-                                                        const EntrantAnswers& answers = {});
-
 // Deleting a member while a tournament is open: out of the tournament, as
 // ApplyEntrantChanges takes him out, and out of the current league, in one
 // change. False when the director declines it (typed winnings short).

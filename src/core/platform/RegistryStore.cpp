@@ -81,17 +81,3 @@ Long RegistryStore::closeKey(Long key)
         return 0;
     return mOpen.remove(key) > 0 ? 0 : ErrorInvalidHandle;
 }
-
-bool RegistryStore::keyExists(const QString& path) const
-{
-    IniFile ini(mFile);
-    return ini.load() && ini.hasSection(path);
-}
-
-std::optional<QString> RegistryStore::stringValue(const QString& path, const QString& valueName) const
-{
-    IniFile ini(mFile);
-    if (!ini.load())
-        return std::nullopt;
-    return ini.value(path, valueKey(valueName));
-}

@@ -33,9 +33,6 @@ public:
     Long setStringValue(Long key, const QString& valueName, const QString& data);
     Long closeKey(Long key);
 
-    bool keyExists(const QString& path) const;
-    std::optional<QString> stringValue(const QString& path, const QString& valueName) const;
-
     // The name of a root key, or nothing for any other handle.
     static QString rootName(Long handle);
 

@@ -15,4 +15,6 @@ struct ChecklistChip {
 // when the table size is below 1 (TableSizeMessage()).
 QString buildChecklist(const QString& name, const QString& date, long players, long tableSize,
                        const QList<ChecklistChip>& chips);
+// What a table size below 1 is told, by the set-up's checks and by the
+// checklist alike.
 QString TableSizeMessage();

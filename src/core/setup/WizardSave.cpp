@@ -2,6 +2,7 @@
 
 #include "core/floor/Levels.h"
 #include "core/platform/StoredDate.h"
+#include "core/setup/Checklist.h"
 #include "core/setup/WizardValues.h"
 #include "core/store/MoneyRules.h"
 #include "core/store/Nz.h"
@@ -275,7 +276,7 @@ std::optional<WizardFault> CheckWizardForm(WizardForm& f, const std::function<bo
     if (auto fault = verifyNumeric(f, perTable, QStringLiteral("Players per table"), 0, Limit::Integer16))
         return fault;
     if (RoundHalfEven(NzDouble(f.text(perTable))) < 1)
-        return WizardFault {0, perTable, QStringLiteral("Players per table must be at least 1.")};
+        return WizardFault {0, perTable, TableSizeMessage()};
     if (auto fault = checkLevels(f))
         return fault;
     if (f.index(QStringLiteral("chkAllowAddon")) == 1) {

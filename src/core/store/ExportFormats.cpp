@@ -199,7 +199,12 @@ QString ExportPath(const QString& typedName)
     // the program but a file in the data folder like any other.
     if (!typedName.startsWith(u':') && QDir::isAbsolutePath(typedName))
         return QDir::cleanPath(typedName);
-    return QDir::cleanPath(QFileInfo(AppPaths::dataFolder()).absoluteFilePath() + u'/' + typedName);
+    const QString folder = QFileInfo(AppPaths::dataFolder()).absoluteFilePath();
+    // No name names no file in the folder, never the folder itself: it is
+    // refused as a blank name.
+    if (typedName.isEmpty())
+        return QDir::cleanPath(folder) + u'/';
+    return QDir::cleanPath(folder + u'/' + typedName);
 }
 
 PlayerListQuery PlayerListSql(bool SignInSheet, Long LeagueID, Long TournamentID)

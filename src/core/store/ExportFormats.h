@@ -53,7 +53,8 @@ bool ExportNameUsable(const QString& path, QString* problem = nullptr);
 // Where an export goes, as a full path: a name without a folder lies in the
 // data folder, also one that begins with ":" (it names no resource); a "/" in
 // a default name (one taken from a tournament or league name) becomes "-" so
-// the name stays one file name.
+// the name stays one file name. No name at all stays none (the folder with a
+// closing "/"), for ExportNameUsable to refuse as blank.
 QString DefaultExportPath(const QString& defaultName);
 QString ExportPath(const QString& typedName);
 

@@ -1,8 +1,30 @@
 #include "gui/controls/SelectAllText.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+class SelectOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                // After the focus event, or the click that brought the focus
+                // would place the cursor over the selection.
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 void SelectAllText(QLineEdit* box)
 {
@@ -14,6 +36,12 @@ void SelectAllText(QTextEdit* box)
 {
     if (box)
         box->selectAll();
+}
+
+void SelectAllOnFocus(QLineEdit* box)
+{
+    if (box)
+        box->installEventFilter(new SelectOnFocus(box));
 }
 
 void FocusRefused(QWidget* control)

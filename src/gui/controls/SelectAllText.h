@@ -9,6 +9,10 @@ class QWidget;
 void SelectAllText(QLineEdit* box);
 void SelectAllText(QTextEdit* box);
 
+// Selects the box's whole text each time it gains the focus, so that what is
+// typed replaces it.
+void SelectAllOnFocus(QLineEdit* box);
+
 // Gives the focus back to a control whose entry was refused, with its whole
 // text selected (a line edit, an editable combo box's, a text edit), so that
 // what is typed next replaces the entry instead of adding to it.

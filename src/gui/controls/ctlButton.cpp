@@ -117,22 +117,6 @@ void ctlButton::ReadProperties(const QVariantMap& PropBag)
     setDisplayType(ok && displayType >= -32768 && displayType <= 32767 ? Integer(displayType) : 0);
 }
 
-QVariantMap ctlButton::WriteProperties() const
-{
-    QVariantMap PropBag;
-    if (mBackColor != ButtonFaceColor)
-        PropBag.insert(KeyBackColor, mBackColor);
-    if (mForeColor != ButtonTextColor)
-        PropBag.insert(KeyForeColor, mForeColor);
-    if (!Caption().isEmpty())
-        PropBag.insert(KeyCaption, Caption());
-    if (!Enabled())
-        PropBag.insert(KeyEnabled, false);
-    if (mDisplayType != 0)
-        PropBag.insert(KeyDisplayType, int(mDisplayType));
-    return PropBag;
-}
-
 void ctlButton::focusInEvent(QFocusEvent* event)
 {
     // Tab passes over a greyed button: a stop that shows no border would

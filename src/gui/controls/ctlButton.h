@@ -40,10 +40,8 @@ public:
     void setDisplayType(Integer New_DisplayType);
 
     // The stored properties: "BackColor", "ForeColor", "Caption", "Enabled",
-    // "DisplayType". Missing or unreadable keys give their defaults; values
-    // equal to their defaults are left out when writing.
+    // "DisplayType". Missing or unreadable keys give their defaults.
     void ReadProperties(const QVariantMap& PropBag);
-    QVariantMap WriteProperties() const;
 
 signals:
     void Click();

@@ -61,7 +61,7 @@ void ScreenController::SetScreen(bool bReset)
 
 void ScreenController::showScreen(Long screen, bool bReset)
 {
-    const QScopedValueRollback<bool> redrawing(mblnRedrawing, true);
+    const QScopedValueRollback<bool> redrawing(mRedrawing, true);
     // The screen's parts are hidden and shown again: the director's keys
     // stay where they were (the players grid's row, a seat), whatever the
     // refresh, the clock's level change or the rotation redraws.
@@ -139,7 +139,7 @@ void ScreenController::SetViewMenu()
 
 void ScreenController::ResetDisplayTimer()
 {
-    if (mblnScrolling || mblnRedrawing)
+    if (mblnScrolling || mRedrawing)
         return;
     mblnDisplayTimerReset = true;
     tmrDisplay->stop();

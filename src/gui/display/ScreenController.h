@@ -64,7 +64,7 @@ public:
     bool mblnScrolling = false;
     // Set while the window fills or lays out its screens: a grid that moves
     // its current cell or scrolls meanwhile is no operator action.
-    bool mblnRedrawing = false;
+    bool mRedrawing = false;
     bool mblnRelayoutAfterBasic = false;
     bool mblnRelayoutAfterSummary = false;
     bool mblnSummary5Placed = false;

@@ -95,8 +95,8 @@ frmFontsAndColors::frmFontsAndColors(FontsEditorWindow window, QWidget* parent)
 
 void frmFontsAndColors::Form_Load()
 {
-    mbRotating = mWindow.RotationTicked();
-    if (mbRotating)
+    mRotating = mWindow.RotationTicked();
+    if (mRotating)
         programSettings().gintRotateScreens = 0;
     FillScreenCombo(cmbScreen, true);
     cmbScreen->setCurrentIndex(0);
@@ -245,10 +245,10 @@ void frmFontsAndColors::reject() { cmdCancel_Click(); }
 
 void frmFontsAndColors::Form_Unload()
 {
-    if (mbClosed)
+    if (mClosed)
         return;
-    mbClosed = true;
-    if (mbRotating) {
+    mClosed = true;
+    if (mRotating) {
         programSettings().gintRotateScreens = 1;
         mWindow.ResetDisplayTimer();
     }

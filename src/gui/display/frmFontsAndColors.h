@@ -80,6 +80,6 @@ private:
     void pickColor(QVariant ScreenObject::*member);
 
     FontsEditorWindow mWindow;
-    bool mbRotating = false;
-    bool mbClosed = false;
+    bool mRotating = false;
+    bool mClosed = false;
 };

@@ -15,13 +15,11 @@
 #include "gui/controls/ctlDataEntryGrid.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,17 +60,8 @@ frmManualAdjust::frmManualAdjust(QWidget* parent)
     layout->addLayout(buttonRow({cmdOK, cmdCancel}));
     connect(cmdOK, &QPushButton::clicked, this, &frmManualAdjust::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    txtDollars->installEventFilter(this);
-    txtPoints->installEventFilter(this);
-}
-
-bool frmManualAdjust::eventFilter(QObject* watched, QEvent* event)
-{
-    // The whole text is selected on focus, so typing replaces it.
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, [box] { SelectAllText(box); });
-    return QDialog::eventFilter(watched, event);
+    SelectAllOnFocus(txtDollars);
+    SelectAllOnFocus(txtPoints);
 }
 
 void frmManualAdjust::cmdOK_Click()

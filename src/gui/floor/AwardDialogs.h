@@ -29,9 +29,6 @@ public:
     QPushButton* cmdCancel;
 
     void cmdOK_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // "Special Award": who eliminated a player, or who collects his bounty. The

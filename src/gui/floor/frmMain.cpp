@@ -234,7 +234,7 @@ void frmMain::ShowOpening() { layout->ShowOpening(); }
 
 bool frmMain::btnClose_Click()
 {
-    if (mbClosing)
+    if (mClosing)
         return true;
     // Save before the window goes: a failed save keeps the window and the
     // tournament as they are.
@@ -243,7 +243,7 @@ bool frmMain::btnClose_Click()
                              [](OpenTournament&, TournamentRows& rows) { rows.Whole = true; });
         }))
         return false;
-    mbClosing = true;
+    mClosing = true;
     hide();
     showHome();
     Form_Unload();
@@ -261,7 +261,7 @@ void frmMain::refreshDisplay(bool bRefreshTables)
 {
     // Every floor operation ends here; a screen that cannot be filled must
     // not undo the operation that came before.
-    const QScopedValueRollback<bool> redrawing(screens->mblnRedrawing, true);
+    const QScopedValueRollback<bool> redrawing(screens->mRedrawing, true);
     refresher->RefreshScreens(bRefreshTables);
     const Long screen = openTournament().glngCurrentScreen;
     if (screen == RulesScreen || screen == CustomMessageScreen)
@@ -370,13 +370,13 @@ bool frmMain::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate)
         keys.TakeLost();
     const bool handled = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate && !mbClosing)
+    if (e->type() == QEvent::WindowActivate && !mClosing)
         Form_Activate();
     // The last modal dialog over the window has closed: the keys go home,
     // whatever opened the dialog, and the window takes the keyboard back.
     // Without a window manager nothing else gives it back, and its keys
     // (F1-F4, F12, the Ctrl keys) would wait for a click.
-    if (e->type() == QEvent::WindowUnblocked && isVisible() && !mbClosing) {
+    if (e->type() == QEvent::WindowUnblocked && isVisible() && !mClosing) {
         keys.BringHome();
         activateWindow();
     }
@@ -394,7 +394,7 @@ bool frmMain::focusNextPrevChild(bool next)
 void frmMain::closeEvent(QCloseEvent* e)
 {
     // The close box is Exit: it saves first and stays open when it cannot.
-    if (mbClosing || btnClose_Click())
+    if (mClosing || btnClose_Click())
         e->accept();
     else
         e->ignore();

@@ -31,9 +31,11 @@ public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // Set by the home window before each show.
+    // Set by the home window before the window shows.
     bool bShowTutorial = false;
     bool bAskToAddPlayers = false;
+    // Set by the window at its first activation, once the toolbar has taken
+    // its place; the home window opens a new window for each tournament.
     bool mbActivated = false;
 
     void Form_Load();
@@ -133,7 +135,7 @@ private:
     RotatingLayouts* rotating;
     ScreenRefresher* refresher;
 
-    bool mbClosing = false;
+    bool mClosing = false;
 };
 
 // The one tournament window while it is open, else nothing.

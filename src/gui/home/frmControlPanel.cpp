@@ -282,24 +282,24 @@ void frmControlPanel::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     // The first activation runs once the window is up. Triggered from here,
     // not from the activation event, which some desktops never send.
-    if (!mbActivated)
+    if (!mActivated)
         QTimer::singleShot(0, this, &frmControlPanel::Form_Activate);
 }
 
 bool frmControlPanel::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && mbActivated)
+    if (e->type() == QEvent::WindowActivate && mActivated)
         ShowDefaultPointer();
     return QWidget::event(e);
 }
 
 void frmControlPanel::Form_Activate()
 {
-    if (mbActivated || mbUnloaded) {
+    if (mActivated || mUnloaded) {
         ShowDefaultPointer();
         return;
     }
-    mbActivated = true;
+    mActivated = true;
     ShowHourglass();
 
     if (!StartupStuff()) {
@@ -350,7 +350,7 @@ void frmControlPanel::LoadCombos()
         const OpenTournament& t = openTournament();
         {
             // While the lists refill, a change of selection runs nothing.
-            const QScopedValueRollback<bool> loading(mbLoading, true);
+            const QScopedValueRollback<bool> loading(mLoading, true);
             for (QComboBox* list : cmbLeague) {
                 FillLeagueCombo(list);
                 list->setCurrentIndex(-1);
@@ -374,7 +374,7 @@ void frmControlPanel::LoadCombos()
 
 void frmControlPanel::cmbLeague_Click(int Index)
 {
-    if (mbLoading || Index != 0)
+    if (mLoading || Index != 0)
         return;
     ReportFailures([this] {
         // No league chosen: no tournaments (0 would list every league's).
@@ -451,7 +451,6 @@ void frmControlPanel::ShowTournamentWindow(bool isNew)
     // starts with no break running.
     if (!isNew)
         w->ResetTourney();
-    w->mbActivated = false;
     w->RefreshScreens(true);
     w->setWindowModality(Qt::ApplicationModal);
     w->ShowOpening();
@@ -466,7 +465,7 @@ void frmControlPanel::btnMaintenance_Click()
     hub.exec();
     // A compacted database asks for a restart: the program ends as at Exit,
     // without storing the last selection.
-    if (hub.mbEndProgram) {
+    if (hub.mEndProgram) {
         close();
         return;
     }
@@ -511,9 +510,9 @@ void frmControlPanel::closeEvent(QCloseEvent* e)
 
 void frmControlPanel::Form_Unload()
 {
-    if (mbUnloaded)
+    if (mUnloaded)
         return;
-    mbUnloaded = true;
+    mUnloaded = true;
     gobjDatabase().close();
     if (QWidget* help = openInstructions())
         help->close();

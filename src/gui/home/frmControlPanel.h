@@ -110,7 +110,7 @@ private:
     void Form_Unload();
     bool askForFirstLeague();
 
-    bool mbLoading = false;
-    bool mbActivated = false;
-    bool mbUnloaded = false;
+    bool mLoading = false;
+    bool mActivated = false;
+    bool mUnloaded = false;
 };

@@ -211,7 +211,7 @@ void frmManage::btnCompress_Click()
     if (!compacted)
         return;
     prompter().message(QStringLiteral("Complete.  The program will be shutdown and can then be restarted."));
-    mbEndProgram = true;
+    mEndProgram = true;
     accept();
 }
 

@@ -38,7 +38,7 @@ public:
     ctlButton* btnClose;
 
     // Set once the database has been compacted: the program must end.
-    bool mbEndProgram = false;
+    bool mEndProgram = false;
 
     // Refills the league lists and selects the current league in them.
     void LoadCombos();

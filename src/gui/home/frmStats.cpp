@@ -130,9 +130,9 @@ void frmStats::LoadStats()
 void frmStats::SortGrid()
 {
     grid->setRedraw(false);
-    SortStats(mStats, static_cast<int>(grid->Col()), mbSortAscending);
+    SortStats(mStats, static_cast<int>(grid->Col()), mSortAscending);
     showRows();
-    mbSortAscending = !mbSortAscending;
+    mSortAscending = !mSortAscending;
     grid->setRedraw(true);
 }
 

@@ -53,5 +53,5 @@ private:
     void showRows();
 
     std::vector<MemberStats> mStats; // in the order of the grid's rows 1..n
-    bool mbSortAscending = false;
+    bool mSortAscending = false;
 };

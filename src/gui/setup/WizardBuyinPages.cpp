@@ -12,6 +12,7 @@
 #include "gui/controls/ComboSelection.h"
 #include "gui/controls/OleColor.h"
 #include "gui/controls/PictureFile.h"
+#include "gui/controls/SelectAllText.h"
 #include "gui/setup/WizardWidgets.h"
 #include "gui/setup/frmChipPreview.h"
 
@@ -203,14 +204,14 @@ void frmAddEditTournament::connectBuyinPages()
     for (QLineEdit* b :
          {txtName, txtDate, txtMaxPlayersPerTable, txtBuyin, txtBuyinChipValue, txtTakeAmount, txtRebuy,
           txtRebuyChipValue, txtAddonAmount, txtAddonChipValue, txtEstNumPlayers, txtEstNumRebuys, txtEstNumAddons})
-        selectAllOnFocus(b);
+        SelectAllOnFocus(b);
     for (QLineEdit* b : {txtBuyin, txtBuyinChipValue, txtTakeAmount, txtRebuy, txtRebuyChipValue, txtAddonAmount,
                          txtAddonChipValue, txtEstNumPlayers, txtEstNumRebuys, txtEstNumAddons})
         connect(b, &QLineEdit::textChanged, this, [this, b] { ReportFailures([this, b] { estimateBox_Change(b); }); });
     connect(chkAllowRebuys, &QCheckBox::toggled, this, [this] { ReportFailures([this] { chkAllowRebuys_Click(); }); });
     connect(chkAllowAddon, &QCheckBox::toggled, this, [this] { ReportFailures([this] { chkAllowAddon_Click(); }); });
     for (int i = 0; i < ChipRows; ++i) {
-        selectAllOnFocus(txtChipAmount[i]);
+        SelectAllOnFocus(txtChipAmount[i]);
         connect(cmbChipColor[i], &QComboBox::currentIndexChanged, this,
                 [this, i] { ReportFailures([this, i] { cmbChipColor_Click(i); }); });
         connect(cmbNumChips[i], &QComboBox::currentIndexChanged, this,

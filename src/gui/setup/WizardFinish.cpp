@@ -149,13 +149,13 @@ void frmAddEditTournament::cmdChecklist_Click()
     QList<ChecklistChip> chips;
     for (int i = 0; i < ChipRows; ++i)
         chips.append({cmbChipColor[i]->currentIndex(), cmbChipColor[i]->currentText(), cmbNumChips[i]->currentIndex()});
-    const long tableSize = WorkingInteger(txtMaxPlayersPerTable->text());
-    if (tableSize < 1) {
+    const QString text = buildChecklist(txtName->text(), txtDate->text(), work.mintEstPlayers,
+                                        WorkingInteger(txtMaxPlayersPerTable->text()), chips);
+    if (text.isEmpty()) {
         prompter().message(TableSizeMessage());
         return;
     }
-    frmChecklist checklist(buildChecklist(txtName->text(), txtDate->text(), work.mintEstPlayers, tableSize, chips),
-                           this);
+    frmChecklist checklist(text, this);
     checklist.exec();
 }
 

@@ -5,6 +5,7 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
 #include "core/platform/Twips.h"
+#include "gui/controls/SelectAllText.h"
 #include "gui/controls/ctlButton.h"
 #include "gui/controls/ctlDataEntryGrid.h"
 #include "gui/setup/WizardWidgets.h"
@@ -247,7 +248,7 @@ void frmAddEditTournament::connectLevelPages()
 {
     for (QLineEdit* b : {txtLittleBlind, txtBigBlind, txtSmallRaise, txtBigRaise, txtAnte, txtMinutesPerSession,
                          txtEstDurationHour, txtEstDurationMin, txtEstNumBreaks, txtEstTimeforBreaks})
-        selectAllOnFocus(b);
+        SelectAllOnFocus(b);
     connect(cmbPresets, &QComboBox::currentIndexChanged, this,
             [this] { ReportFailures([this] { cmbPresets_Click(); }); });
     connect(cmbNumLevels, &QComboBox::currentIndexChanged, this,

@@ -13,6 +13,7 @@
 #include "gui/controls/AwardsGrid.h"
 #include "gui/controls/ComboSelection.h"
 #include "gui/controls/FlexGrid.h"
+#include "gui/controls/SelectAllText.h"
 #include "gui/controls/ctlDataEntryGrid.h"
 #include "gui/setup/WizardWidgets.h"
 #include "gui/setup/frmAddEditAward.h"
@@ -151,7 +152,7 @@ void frmAddEditTournament::buildBountiesPage()
 void frmAddEditTournament::connectPayoutPages()
 {
     for (QLineEdit* b : {txtPointsAllPlayers, txtPointsByPosition, txtBountyAllDollars, txtBountyAllPoints})
-        selectAllOnFocus(b);
+        SelectAllOnFocus(b);
     connect(cmbNumPaid, &QComboBox::currentIndexChanged, this,
             [this] { ReportFailures([this] { cmbNumPaid_Click(); }); });
     connect(cmbRound, &QComboBox::currentIndexChanged, this, [this] { ReportFailures([this] { cmbRound_Click(); }); });

@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace wizard;
@@ -160,18 +159,6 @@ frmAddEditTournament::frmAddEditTournament(OpenTournament& tourney, QWidget* par
 }
 
 frmAddEditTournament::~frmAddEditTournament() = default;
-
-void frmAddEditTournament::selectAllOnFocus(QLineEdit* box) { box->installEventFilter(this); }
-
-bool frmAddEditTournament::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            // After the focus event, or the click that brought the focus
-            // would place the cursor over the selection.
-            QTimer::singleShot(0, box, [box] { SelectAllText(box); });
-    return QDialog::eventFilter(watched, event);
-}
 
 QVBoxLayout* frmAddEditTournament::buildPage(int page, const QString& heading)
 {

@@ -247,7 +247,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     OpenTournament& mTourney;
@@ -270,7 +269,6 @@ private:
     WizardForm readForm() const;
     void showForm(const WizardForm& form);
     void showFault(const WizardFault& fault);
-    void selectAllOnFocus(QLineEdit* box);
     void keysToFirstField();
 
     // Page 1-3 handlers

@@ -120,8 +120,8 @@ void frmAddEditPlayer::optAdd_Click()
 {
     cmbPlayer->setEnabled(true);
     txtPlayer->setEnabled(false);
-    if (!mbPlayersFilled) {
-        mbPlayersFilled = true;
+    if (!mPlayersFilled) {
+        mPlayersFilled = true;
         ReportFailures([this] {
             FillPlayersNotInLeague(cmbPlayer, openTournament().glngCurrentLeagueID);
             if (cmbPlayer->count() > 0)

@@ -65,5 +65,5 @@ protected:
 
 private:
     std::array<QLineEdit*, PlayerDetailColumns.size()> detailBoxes() const;
-    bool mbPlayersFilled = false;
+    bool mPlayersFilled = false;
 };

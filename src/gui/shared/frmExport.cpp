@@ -62,11 +62,6 @@ void frmExport::cmdBrowse_Click()
 
 void frmExport::cmdOK_Click()
 {
-    // A name of blanks alone is no name.
-    if (txtFile->text().trimmed().isEmpty()) {
-        prompter().message(QStringLiteral("You must enter a file name."));
-        return;
-    }
     const QString path = ExportPath(txtFile->text());
     if (QString problem; !ExportNameUsable(path, &problem)) {
         ShowDefaultPointer();

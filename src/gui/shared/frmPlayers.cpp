@@ -186,11 +186,15 @@ std::optional<EntrantAnswers> frmPlayers::askQuestions(const QList<EntrantChange
 
 void frmPlayers::AddPlayerToTourney(Long PlayerID, const QString& PlayerName)
 {
-    const auto answers = askQuestions({{PlayerID, PlayerName, true}});
+    // A player already entered stays as he is, his entry whole.
+    if (PlayerIndexByID(openTournament(), PlayerID) != 0)
+        return;
+    const QList<EntrantChange> entry {{PlayerID, PlayerName, true}};
+    const auto answers = askQuestions(entry);
     if (!answers)
         return;
     if (const auto refused
-        = ::AddPlayerToTourney(gobjDatabase(), openTournament(), PlayerID, PlayerName, chkBuyin->isChecked(), *answers);
+        = ApplyEntrantChanges(gobjDatabase(), openTournament(), entry, chkBuyin->isChecked(), *answers);
         refused && !refused->isEmpty())
         prompter().message(*refused);
 }

@@ -272,24 +272,24 @@ void frmWebResultsManager::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     // Run once the window is up, not from the activation event, which some
     // desktops never send.
-    if (!mbActivated)
+    if (!mActivated)
         QTimer::singleShot(0, this, &frmWebResultsManager::Form_Activate);
 }
 
 bool frmWebResultsManager::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && mbActivated && !mbBusy)
+    if (e->type() == QEvent::WindowActivate && mActivated && !mBusy)
         ShowDefaultPointer();
     return QDialog::event(e);
 }
 
 void frmWebResultsManager::Form_Activate()
 {
-    if (!mbBusy)
+    if (!mBusy)
         ShowDefaultPointer();
-    if (mbActivated)
+    if (mActivated)
         return;
-    mbActivated = true;
+    mActivated = true;
     if (ReadLongSetting(ShowWebTrialKey) == 1)
         optRenew->setChecked(true);
     else
@@ -391,7 +391,7 @@ void frmWebResultsManager::ShowMessage(const QString& strMessage, bool bError)
 
 void frmWebResultsManager::DisableScreen()
 {
-    mbBusy = true;
+    mBusy = true;
     mFocusBeforeCall = focusWidget();
     setEnabled(false);
 }
@@ -399,7 +399,7 @@ void frmWebResultsManager::DisableScreen()
 void frmWebResultsManager::EnableScreen()
 {
     setEnabled(true);
-    mbBusy = false;
+    mBusy = false;
     // A disabled window loses its focus; the box typed in gets it back.
     if (mFocusBeforeCall && mFocusBeforeCall->isVisible() && mFocusBeforeCall->isEnabled())
         mFocusBeforeCall->setFocus();
@@ -407,20 +407,20 @@ void frmWebResultsManager::EnableScreen()
 
 void frmWebResultsManager::cmdClose_Click()
 {
-    if (!mbBusy)
+    if (!mBusy)
         done(QDialog::Accepted);
 }
 
 void frmWebResultsManager::reject()
 {
     // Escape waits for a call to the service to end.
-    if (!mbBusy)
+    if (!mBusy)
         QDialog::reject();
 }
 
 void frmWebResultsManager::closeEvent(QCloseEvent* e)
 {
-    if (mbBusy)
+    if (mBusy)
         e->ignore();
     else
         QDialog::closeEvent(e);

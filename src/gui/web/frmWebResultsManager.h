@@ -293,8 +293,8 @@ private:
     // A change of password whose answer was lost: in force or not, or in
     // force later, until the service is found to take it.
     std::optional<UncertainPasswordChange> mPendingPassword;
-    std::unique_ptr<SoapClient> mobjSoapClient;
-    bool mbActivated = false;
-    bool mbBusy = false;
+    std::unique_ptr<SoapClient> mSoapClient;
+    bool mActivated = false;
+    bool mBusy = false;
     QPointer<QWidget> mFocusBeforeCall;
 };

@@ -40,7 +40,7 @@ void frmWebResultsManager::serviceCall(const std::function<void()>& work)
 
 bool frmWebResultsManager::testConnection()
 {
-    return TestWebConnection(mobjSoapClient, mbSoapConnected, *this, transferLimits);
+    return TestWebConnection(mSoapClient, mbSoapConnected, *this, transferLimits);
 }
 
 bool frmWebResultsManager::refused(const QString& reply, SuccessRule rule)
@@ -87,9 +87,9 @@ void frmWebResultsManager::settlePassword()
 
 SoapClient& frmWebResultsManager::client()
 {
-    if (!mobjSoapClient)
+    if (!mSoapClient)
         throw SoapError(QStringLiteral("The results web site is not connected."));
-    return *mobjSoapClient;
+    return *mSoapClient;
 }
 
 namespace {
@@ -163,7 +163,7 @@ void frmWebResultsManager::cmdLogin_Click()
         if (!testConnection())
             return;
         ShowMessage(QStringLiteral("Verifying user information..."), false);
-        const QString reply = WebService::LoginNew(*mobjSoapClient, txtLogin->text(), txtPassword->text());
+        const QString reply = WebService::LoginNew(*mSoapClient, txtLogin->text(), txtPassword->text());
         if (refused(reply))
             return;
         const Long league = ReadWebNumber(StripResultCode(reply));
@@ -185,7 +185,7 @@ void frmWebResultsManager::cmdTest_Click()
     serviceCall([&] {
         if (!testConnection())
             return;
-        logReply(WebService::TestConnection(*mobjSoapClient));
+        logReply(WebService::TestConnection(*mSoapClient));
     });
 }
 
@@ -245,7 +245,7 @@ void frmWebResultsManager::cmdGetSecurityQuestion_Click()
     serviceCall([&] {
         if (!testConnection())
             return;
-        const QString reply = WebService::GetSecurityQuestion(*mobjSoapClient, txtLoginForSecurityQuestion->text());
+        const QString reply = WebService::GetSecurityQuestion(*mSoapClient, txtLoginForSecurityQuestion->text());
         if (ReplySucceeded(reply)) {
             lblQuestion->setText(StripResultCode(reply));
             received = true;
@@ -269,8 +269,8 @@ void frmWebResultsManager::cmdChange_Click()
         if (!testConnection())
             return;
         ShowMessage(QStringLiteral("Request password change..."), false);
-        changed = logReply(WebService::ChangePasswordBySecurityAnswer(
-            *mobjSoapClient, txtLoginForSecurityQuestion->text(), txtAnswer->text(), txtNewPassword[1]->text()));
+        changed = logReply(WebService::ChangePasswordBySecurityAnswer(*mSoapClient, txtLoginForSecurityQuestion->text(),
+                                                                      txtAnswer->text(), txtNewPassword[1]->text()));
     });
     if (changed) {
         txtConfirmPassword[1]->clear();

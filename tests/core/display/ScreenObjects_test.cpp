@@ -1,4 +1,5 @@
 #include "LeagueTestData.h"
+#include "ScreenObjectIndex.h"
 #include "core/display/ScreenObjects.h"
 
 #include <QStringList>
@@ -15,7 +16,7 @@ protected:
     }
     const ScreenObject& entry(const char* description)
     {
-        const Integer i = table.IndexOf(QString::fromLatin1(description));
+        const Integer i = IndexOfScreenObject(table, QString::fromLatin1(description));
         EXPECT_GT(i, 0) << description;
         return table.gtypScreenObjects[i];
     }
@@ -268,7 +269,7 @@ TEST_F(ScreenObjectsTest, ArrayLookReachesItsOwnElementsOnly)
     };
     for (const Case c : {Case {"Chip Amount", "Chip Amount 9", 9}, Case {"Place Value", "Place 5", 4},
                          Case {"Payout Value", "Payout 5", 4}}) {
-        const Integer i = table.IndexOf(QString::fromLatin1(c.first));
+        const Integer i = IndexOfScreenObject(table, QString::fromLatin1(c.first));
         table.gtypScreenObjects[i].FontName = QStringLiteral("Arial");
         table.gtypScreenObjects[i].FontSize = 11;
         const QList<Integer> changed = table.CopyArrayLook(i);
@@ -277,8 +278,8 @@ TEST_F(ScreenObjectsTest, ArrayLookReachesItsOwnElementsOnly)
         EXPECT_EQ(table.gtypScreenObjects[changed.back()].FontName, "Arial");
         EXPECT_EQ(table.gtypScreenObjects[changed.back() + 1].FontName, "Times New Roman");
     }
-    EXPECT_TRUE(table.CopyArrayLook(table.IndexOf("Chip Amount 3")).isEmpty());
-    EXPECT_TRUE(table.CopyArrayLook(table.IndexOf("Timer Label")).isEmpty());
+    EXPECT_TRUE(table.CopyArrayLook(IndexOfScreenObject(table, "Chip Amount 3")).isEmpty());
+    EXPECT_TRUE(table.CopyArrayLook(IndexOfScreenObject(table, "Timer Label")).isEmpty());
 }
 
 TEST_F(ScreenObjectsTest, SaveAddsTheRowOnceThenUpdatesTheFirst)
@@ -287,9 +288,9 @@ TEST_F(ScreenObjectsTest, SaveAddsTheRowOnceThenUpdatesTheFirst)
     store({"Rebuy Label", "second", "2", "Arial", 0, 0, 10, ""});
     store({"Timer Label", "Clock", "49344", "Arial", 2, 1, 31, ""});
     load();
-    const Integer timer = table.IndexOf("Timer Label");
-    const Integer rebuy = table.IndexOf("Rebuy Label");
-    const Integer grid = table.IndexOf("Kills Grid");
+    const Integer timer = IndexOfScreenObject(table, "Timer Label");
+    const Integer rebuy = IndexOfScreenObject(table, "Rebuy Label");
+    const Integer grid = IndexOfScreenObject(table, "Kills Grid");
     table.gtypScreenObjects[rebuy].LabelText = QStringLiteral("Rebuys!");
     table.gtypScreenObjects[grid].FontColor = 255;
     table.SaveScreenObjectFonts(db, {timer, rebuy, grid});
@@ -308,7 +309,8 @@ TEST_F(ScreenObjectsTest, AFailedSaveOfSeveralLeavesEveryRowAsItWas)
     load();
     db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tblFont WHEN NEW.Description = 'Rules' "
                               "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_THROW(table.SaveScreenObjectFonts(db, {table.IndexOf("Timer Label"), table.gintRulesObject}), DatabaseError);
+    EXPECT_THROW(table.SaveScreenObjectFonts(db, {IndexOfScreenObject(table, "Timer Label"), table.gintRulesObject}),
+                 DatabaseError);
     EXPECT_TRUE(rows().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "core/platform/AppPaths.h"
+#include "core/platform/IniFile.h"
 #include "core/store/DAORegister.h"
 #include "core/store/SettingsFile.h"
 
@@ -10,6 +11,15 @@
 namespace {
 
 const QString kClass = QStringLiteral("HKEY_CLASSES_ROOT\\CLSID\\{F7A9C6E0-EFF2-101A-8185-00DD01108C6B}");
+
+// A value as registry.ini holds it: a section per key, "@" the default value.
+std::optional<QString> registryValue(const QString& path, const QString& valueName = QString())
+{
+    IniFile ini(AppPaths::registryFile());
+    if (!ini.load())
+        return std::nullopt;
+    return ini.value(path, valueName.isEmpty() ? QStringLiteral("@") : valueName);
+}
 
 class RegistrationTest : public DataFolderTest {
 protected:
@@ -27,10 +37,9 @@ TEST_F(RegistrationTest, FirstStartWritesTheThreeEntriesOnce)
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_EQ(daoRegistered(), QStringLiteral("1"));
 
-    const RegistryStore store(AppPaths::registryFile());
-    EXPECT_EQ(store.stringValue(kClass, QString()), QStringLiteral("OLE 2.0 Link"));
-    EXPECT_EQ(store.stringValue(kClass + QStringLiteral("\\InprocHandler"), QString()), QStringLiteral("ole2.dll"));
-    EXPECT_EQ(store.stringValue(kClass + QStringLiteral("\\ProgID"), QString()), QStringLiteral("Access.OLE2Link"));
+    EXPECT_EQ(registryValue(kClass), QStringLiteral("OLE 2.0 Link"));
+    EXPECT_EQ(registryValue(kClass + QStringLiteral("\\InprocHandler")), QStringLiteral("ole2.dll"));
+    EXPECT_EQ(registryValue(kClass + QStringLiteral("\\ProgID")), QStringLiteral("Access.OLE2Link"));
 
     // Not again with this settings file.
     ASSERT_TRUE(QFile::remove(AppPaths::registryFile()));
@@ -79,9 +88,8 @@ TEST_F(RegistrationTest, HandleTableHoldsOneEntryPerHandleWithItsPath)
     ASSERT_TRUE(reg.CreateRegKey(parent, QStringLiteral("Sub"), QString(), child));
     EXPECT_NE(child, parent);
     EXPECT_EQ(reg.RegKeyPath(child), QStringLiteral("HKEY_CURRENT_USER\\Software\\ZRV\\Sub"));
-    EXPECT_TRUE(store.keyExists(QStringLiteral("hkey_current_user\\software\\zrv\\sub")));
     EXPECT_TRUE(reg.SetRegString(child, QStringLiteral("Name"), QStringLiteral(" padded ")));
-    EXPECT_EQ(store.stringValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\ZRV\\Sub"), QStringLiteral("Name")),
+    EXPECT_EQ(registryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\ZRV\\Sub"), QStringLiteral("Name")),
               QStringLiteral(" padded "));
     EXPECT_TRUE(reg.CloseRegKey(child));
     EXPECT_FALSE(reg.CloseRegKey(child));

@@ -156,7 +156,6 @@ TEST_F(ctlButtonTest, DisplayTypeSwapsCaptionAndPictures)
     EXPECT_FALSE(lbl->isVisible());
     EXPECT_FALSE(start->isVisible());
     EXPECT_TRUE(pause->isVisible());
-    EXPECT_EQ(button->WriteProperties().value(QStringLiteral("DisplayType")).toInt(), 3);
 }
 
 TEST_F(ctlButtonTest, ResizeFitsCaptionAndBorderToTheButton)
@@ -180,7 +179,6 @@ TEST(ctlButtonProperties, MissingKeysGiveTheDefaults)
     EXPECT_TRUE(button.Enabled());
     EXPECT_EQ(button.DisplayType(), 0);
     EXPECT_FALSE(button.findChild<QLabel*>(QStringLiteral("lbl"))->isHidden());
-    EXPECT_TRUE(button.WriteProperties().isEmpty());
 }
 
 TEST(ctlButtonProperties, StoredValuesComeBackAsTheyWere)
@@ -199,14 +197,6 @@ TEST(ctlButtonProperties, StoredValuesComeBackAsTheyWere)
     EXPECT_TRUE(button.findChild<QLabel*>(QStringLiteral("lbl"))->isHidden());
     EXPECT_EQ(button.findChild<RectangleShape*>(QStringLiteral("shpBorder"))->borderColor(),
               OleColorToQColor(0x8000000F));
-
-    const QVariantMap written = button.WriteProperties();
-    EXPECT_EQ(written.keys(), stored.keys());
-    EXPECT_EQ(OleColorFromVariant(written.value(QStringLiteral("ForeColor")), 0), 0x8000000Fu);
-    EXPECT_EQ(OleColorFromVariant(written.value(QStringLiteral("BackColor")), 0), 0x80000012u);
-    EXPECT_EQ(written.value(QStringLiteral("Caption")).toString(), QStringLiteral("Pause"));
-    EXPECT_FALSE(written.value(QStringLiteral("Enabled")).toBool());
-    EXPECT_EQ(written.value(QStringLiteral("DisplayType")).toInt(), 1);
 }
 
 TEST(ctlButtonProperties, UnreadableValuesFallBackToTheDefaults)

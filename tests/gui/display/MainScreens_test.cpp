@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ScreenObjectIndex.h"
 #include "WindowControls.h"
 #include "frmMainTestAccess.h"
 
@@ -26,7 +27,8 @@ TEST_F(ScreenObjectsWindowTest, StoredLooksShowAfterARestartAndAGarbageRowStopsN
     EXPECT_EQ(cap->text(), "Clock");
     EXPECT_EQ(cap->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(cap->font().pointSize(), 30);
-    const ScreenObject& blinds = screenObjects().gtypScreenObjects[screenObjects().IndexOf("Blinds Value")];
+    const ScreenObject& blinds
+        = screenObjects().gtypScreenObjects[IndexOfScreenObject(screenObjects(), "Blinds Value")];
     const QFont font = Control<QLabel>(w, "lblBlinds")->font();
     EXPECT_EQ(font.family(), "Times New Roman");
     EXPECT_EQ(font.pointSize(), blinds.DefaultFontSize);

@@ -1,6 +1,7 @@
 #include "FieldBuilder.h"
 #include "LeagueTestData.h"
 #include "QtMessageCheck.h"
+#include "ScreenObjectIndex.h"
 #include "core/store/ProgramSettings.h"
 #include "gui/controls/ChipPicture.h"
 #include "gui/controls/ChipShape.h"
@@ -104,7 +105,7 @@ TEST_F(ScreenContentsWindowTest, ScreenObjectsStyleTheirScreensControlsLaterEntr
     EXPECT_EQ(chart->font().pointSize(), 9);
     EXPECT_EQ(chart->ForeColor(), before); // the chart colours its own cells
 
-    const Integer chip = table.IndexOf("Chip Amount");
+    const Integer chip = IndexOfScreenObject(table, "Chip Amount");
     table.gtypScreenObjects[chip].FontSize = 17;
     ApplyAllScreenObjectFonts(&window, table, chip);
     EXPECT_EQ(window.get<QLabel>("lblChipAmount(9)")->font().pointSize(), 17);

@@ -5,6 +5,7 @@
 #include "gui/platform/MessagePrompter.h"
 
 #include "MainWindowFixture.h"
+#include "ScreenObjectIndex.h"
 #include "WindowControls.h"
 #include "WindowTestHelpers.h"
 
@@ -60,7 +61,7 @@ protected:
     ScreenObject& entry(const char* description)
     {
         ScreenObjectTable& t = screenObjects();
-        return t.gtypScreenObjects[t.IndexOf(QString::fromLatin1(description))];
+        return t.gtypScreenObjects[IndexOfScreenObject(t, QString::fromLatin1(description))];
     }
     QColor textColor(const char* control) const { return Control(w, control)->palette().color(QPalette::WindowText); }
     int storedRows() { return db.query(QStringLiteral("SELECT FontID FROM tblFont")).recordCount(); }

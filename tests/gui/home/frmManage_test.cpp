@@ -85,7 +85,7 @@ TEST_F(ManageWindowTest, CompactionRunsOnlyAfterYesAndEndsTheProgramOnlyWhenItWo
                 blocking.emplace(db); // the engine refuses to rebuild the file inside a transaction
             ClickButton(hub.btnCompress);
         }
-        EXPECT_EQ(hub.mbEndProgram, c.ends);
+        EXPECT_EQ(hub.mEndProgram, c.ends);
         EXPECT_EQ(prompts.messages.value(0), question);
         if (c.ends) {
             EXPECT_EQ(prompts.messages.value(1),
